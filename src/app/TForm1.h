@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FormView.h"
+#include "app/RunCounters.h"
+
+namespace quorrin {
+
+class FtpClient;
+class IniFile;
+class TXMLCursor;
+
+// The main window: the program-wide run state and the state of every control that the logic
+// uses, without any widget. The Qt window and the console front end are views of it.
+// Every string here is Windows-1252 bytes.
+class TForm1 {
+public:
+    explicit TForm1(FormView* view = nullptr);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Window creation: formats, then the export when exactly one parameter is given.
+    void FormCreate(const std::vector<std::string>& parameters);
+    void Button1Click();
+    void Button2Click();
+    void Timer1Timer();
+    void RunPartnerExport(const std::string& name);
+
+    // The one reporting operation: a stamped line into the journal file and "-> " + it into the
+    // memo; an empty text restarts the journal file.
+    void WriteJournal(const std::string& text);
+    // Lines that reach the memo only (FTP status texts, the syntax line, a few partner lines).
+    void MemoAdd(const std::string& line);
+    void MemoClear();
+    void SetLabel1(const std::string& text);
+    void SetLabel2(const std::string& text);
+    // Tells the view that captions, edits or visibility changed.
+    void ControlsChanged();
+
+    FormView& View();
+
+    // Run state.
+    std::string PartnerName;
+    std::string PartnerKey;
+    std::string IniPath;
+    std::unique_ptr<IniFile> Ini;
+    std::string PathImages;
+    std::string URLImages;
+    std::string FiligraneListExport;
+    std::string SiteListExport;
+    bool ExportDone = false;
+    int32_t CloseTicks = 0;
+
+    // Partner export frame state.
+    RunCounters Counters;
+    std::string ArchivePath;
+    std::shared_ptr<TXMLCursor> CurrentSite;
+    bool TestPhotoServer = false;
+
+    // Controls.
+    std::vector<std::string> CBExportItems;
+    std::string CBExportText;
+    bool Button1Visible = true;
+    bool CBExportVisible = true;
+    std::string Caption = "Form1";
+    std::string BoxServerCaption;
+    std::vector<std::string> MemoLines;
+    std::string Label1;
+    std::string Label2;
+    std::string LbDateFormat;
+    std::string LbTimeFormat;
+    std::string paramServeur;
+    std::string paramUser;
+    std::string paramPassword;
+    std::string paramRepert;
+    std::string paramServeurMarnoth;
+    std::string paramUserMarnoth;
+    std::string paramPasswordMarnoth;
+    std::string paramRepertMarnoth;
+
+    // Photo-hosting server connection and partner server connection.
+    std::unique_ptr<FtpClient> IdFTP1;
+    std::unique_ptr<FtpClient> IdFTP2;
+
+private:
+    FormView* view_;
+    FormView silentView_;
+};
+
+}  // namespace quorrin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorrin {
+
+// One FTP connection (passive mode, login at connect) that stays open between operations.
+// Every reply line of the server is handed to the status handler unchanged.
+// Failing operations throw quorrin::Error with the client library's text.
+class FtpClient {
+public:
+    using StatusHandler = std::function<void(const std::string& line)>;
+
+    explicit FtpClient(StatusHandler onStatus = {});
+    ~FtpClient();
+    FtpClient(const FtpClient&) = delete;
+    FtpClient& operator=(const FtpClient&) = delete;
+
+    // Connection parameters, read at Connect. Host may carry a port as "host:port" (21 otherwise).
+    std::string Host;
+    std::string Username;
+    std::string Password;
+
+    void Connect();
+    bool Connected() const;
+    void Disconnect();
+
+    // Folder changes: "/x/y" is absolute, anything else is relative to the current folder.
+    void ChangeDir(const std::string& folder);
+    void MakeDir(const std::string& folder);
+    // Local paths are native paths; remote names are relative to the current folder.
+    void Put(const std::string& localPath, const std::string& remoteName);
+    // Retrieves without overwriting an existing local file and without resuming.
+    void Get(const std::string& remoteName, const std::string& localPath);
+    // Modification time by MDTM as "yyyymmddhhnnss"; nothing when the reply is not 213.
+    std::optional<std::string> FileDate(const std::string& remoteName);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace quorrin
