@@ -61,6 +61,8 @@ public:
     std::string ArchivePath;
     std::shared_ptr<TXMLCursor> CurrentSite;
     bool TestPhotoServer = false;
+    // Remote folder the photo connection was last moved to; empty after a new connection.
+    std::string CurrentPhotoDir;
 
     // Controls.
     std::vector<std::string> CBExportItems;
