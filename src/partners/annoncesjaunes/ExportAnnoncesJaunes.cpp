@@ -1,0 +1,7 @@
+#include "partners/annoncesjaunes/ExportAnnoncesJaunes.h"
+
+namespace quorrin {
+
+void ExportAnnoncesJaunes(TForm1&) {}
+
+}  // namespace quorrin

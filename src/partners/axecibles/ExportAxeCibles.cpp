@@ -1,0 +1,7 @@
+#include "partners/axecibles/ExportAxeCibles.h"
+
+namespace quorrin {
+
+void ExportAxeCibles(TForm1&) {}
+
+}  // namespace quorrin

@@ -1,0 +1,7 @@
+#include "partners/neowebcar/ExportNeoWebCar.h"
+
+namespace quorrin {
+
+void ExportNeoWebCar(TForm1&) {}
+
+}  // namespace quorrin

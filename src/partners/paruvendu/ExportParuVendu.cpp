@@ -1,0 +1,7 @@
+#include "partners/paruvendu/ExportParuVendu.h"
+
+namespace quorrin {
+
+void ExportParuVendu(TForm1&, const std::string&) {}
+
+}  // namespace quorrin

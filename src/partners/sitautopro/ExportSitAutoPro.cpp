@@ -1,0 +1,7 @@
+#include "partners/sitautopro/ExportSitAutoPro.h"
+
+namespace quorrin {
+
+void ExportSitAutoPro(TForm1&) {}
+
+}  // namespace quorrin

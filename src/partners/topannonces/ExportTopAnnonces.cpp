@@ -1,0 +1,7 @@
+#include "partners/topannonces/ExportTopAnnonces.h"
+
+namespace quorrin {
+
+void ExportTopAnnonces(TForm1&) {}
+
+}  // namespace quorrin
