@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace quorrin {
 class FtpClient;
 class IniFile;
 class TXMLCursor;
+struct PartnerRoute;
 
 // The main window: the program-wide run state and the state of every control that the logic
 // uses, without any widget. The Qt window and the console front end are views of it.
@@ -30,6 +32,11 @@ public:
     void Button2Click();
     void Timer1Timer();
     void RunPartnerExport(const std::string& name);
+    // Lists the version block of the executable at filePath into the memo.
+    void ShowVersionInfo(const std::string& filePath);
+    // Status texts of the photo server (IdFTP1) and partner server (IdFTP2) connections.
+    void IdFTP1Status(const std::string& line);
+    void IdFTP2Status(const std::string& line);
 
     // The one reporting operation: a stamped line into the journal file and "-> " + it into the
     // memo; an empty text restarts the journal file.
@@ -43,6 +50,11 @@ public:
     void ControlsChanged();
 
     FormView& View();
+
+    // Where "Quorrin.ini" is looked for: the executable's folder.
+    std::string ProgramFolder;
+    // Calls the partner procedure of an accepted name; a test may put a recorder here instead.
+    std::function<void(const PartnerRoute& route)> PartnerProcedureRunner;
 
     // Run state.
     std::string PartnerName;
@@ -70,7 +82,7 @@ public:
     bool Button1Visible = true;
     bool CBExportVisible = true;
     std::string Caption = "Form1";
-    std::string BoxServerCaption;
+    std::string BoxServerCaption = "Connexion FTP : ";
     std::vector<std::string> MemoLines;
     std::string Label1;
     std::string Label2;
@@ -90,6 +102,10 @@ public:
     std::unique_ptr<FtpClient> IdFTP2;
 
 private:
+    void ReadOptions();
+    // An error that escapes an event goes to the standard error box; the window stays open.
+    void ShowingErrors(const std::function<void()>& event);
+
     FormView* view_;
     FormView silentView_;
 };
