@@ -28,8 +28,11 @@ public:
     bool Connected() const;
     void Disconnect();
 
-    // Folder changes: "/x/y" is absolute, anything else is relative to the current folder.
+    // Folder changes: "/x/y" is absolute, anything else is relative to the current folder
+    // (the login folder after Connect). An empty folder changes nothing.
     void ChangeDir(const std::string& folder);
+    // Creates a folder ("/x/y" absolute, else in the current folder); throws with the server's
+    // reply when it refuses.
     void MakeDir(const std::string& folder);
     // Local paths are native paths; remote names are relative to the current folder.
     void Put(const std::string& localPath, const std::string& remoteName);

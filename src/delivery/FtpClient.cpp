@@ -1,0 +1,252 @@
+#include "delivery/FtpClient.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "delivery/FtpUrl.h"
+#include "platform/Error.h"
+#include "platform/MessagePump.h"
+
+namespace quorrin {
+
+// One easy handle per client: libcurl keeps its control connection open between transfers and
+// remembers which folder it is in, so a transfer into the folder of the previous one sends no
+// folder change. The client tracks its own current folder and names it in every URL, which
+// also makes a connection that libcurl had to reopen land in the right folder.
+struct FtpClient::Impl {
+    StatusHandler onStatus;
+    CURL* curl = nullptr;
+    FtpAddress address;
+    std::string username;
+    std::string password;
+    std::string folder;
+    std::string lastReply;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Impl() { Close(); }
+
+    void Close()
+    {
+        if (curl) curl_easy_cleanup(curl);
+        curl = nullptr;
+        folder.clear();
+    }
+
+    void RequireConnection() const
+    {
+        if (!curl) throw Error("Not connected.");
+    }
+
+    void Reply(std::string_view line)
+    {
+        lastReply = line;
+        if (!onStatus) return;
+        try {
+            onStatus(lastReply);
+        } catch (...) {
+            // A failing memo must not break the transfer that reports into it.
+        }
+    }
+
+    static int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* self)
+    {
+        if (type != CURLINFO_HEADER_IN) return 0;
+        std::string_view text(data, size);
+        while (!text.empty()) {
+            const size_t end = text.find('\n');
+            std::string_view line = text.substr(0, end);
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            static_cast<Impl*>(self)->Reply(line);
+            if (end == std::string_view::npos) break;
+            text.remove_prefix(end + 1);
+        }
+        return 0;
+    }
+
+    static int OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        ProcessMessages();
+        return 0;
+    }
+
+    // Every operation starts from a clean set of options on the same handle; the connection
+    // and libcurl's knowledge of its folder survive the reset.
+    void Prepare(const std::string& url)
+    {
+        curl_easy_reset(curl);
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(curl, CURLOPT_USERNAME, username.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
+        curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::OnDebug);
+        curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress);
+    }
+
+    void Perform()
+    {
+        errorText[0] = '\0';
+        const CURLcode code = curl_easy_perform(curl);
+        if (code != CURLE_OK) throw Error(errorText[0] ? errorText : curl_easy_strerror(code));
+    }
+
+    // Sends one command in the current folder and returns the server's last reply line. A
+    // refused command is not a failure of the connection: the caller judges the reply.
+    std::string Command(const std::string& command)
+    {
+        RequireConnection();
+        if (command.find_first_of("\r\n") != std::string::npos) {
+            throw Error("A line break cannot be part of an FTP command.");
+        }
+        curl_slist* commands = curl_slist_append(nullptr, ("*" + command).c_str());
+        Prepare(FtpUrl(address, folder));
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, commands);
+        lastReply.clear();
+        try {
+            Perform();
+        } catch (...) {
+            curl_slist_free_all(commands);
+            throw;
+        }
+        curl_slist_free_all(commands);
+        return lastReply;
+    }
+};
+
+FtpClient::FtpClient(StatusHandler onStatus) : impl_(std::make_unique<Impl>())
+{
+    impl_->onStatus = std::move(onStatus);
+}
+
+FtpClient::~FtpClient() = default;
+
+void FtpClient::Connect()
+{
+    impl_->Close();
+    impl_->address = ParseFtpAddress(Host);
+    impl_->username = Username;
+    impl_->password = Password;
+    impl_->curl = curl_easy_init();
+    if (!impl_->curl) throw Error("Out of memory");
+    try {
+        // A request for the login folder without a listing: connect, USER, PASS, PWD.
+        impl_->Prepare(FtpUrl(impl_->address, ""));
+        curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
+        impl_->Perform();
+    } catch (...) {
+        impl_->Close();
+        throw;
+    }
+}
+
+bool FtpClient::Connected() const
+{
+    if (!impl_->curl) return false;
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(impl_->curl, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK) return false;
+    if (socket == CURL_SOCKET_BAD) return false;
+    // An idle control connection has nothing to read; something readable is the server's
+    // closing notice or the end of the connection.
+    pollfd idle{socket, POLLIN, 0};
+    return poll(&idle, 1, 0) == 0;
+}
+
+void FtpClient::Disconnect()
+{
+    impl_->Close();
+}
+
+void FtpClient::ChangeDir(const std::string& folder)
+{
+    impl_->RequireConnection();
+    if (folder.empty()) return;
+    const std::string target = JoinFtpFolder(impl_->folder, folder);
+    impl_->Prepare(FtpUrl(impl_->address, target));
+    curl_easy_setopt(impl_->curl, CURLOPT_NOBODY, 1L);
+    impl_->Perform();
+    impl_->folder = target;
+}
+
+void FtpClient::MakeDir(const std::string& folder)
+{
+    const std::string reply = impl_->Command("MKD " + folder);
+    if (!reply.starts_with("257")) throw Error(reply);
+}
+
+void FtpClient::Put(const std::string& localPath, const std::string& remoteName)
+{
+    impl_->RequireConnection();
+    FILE* file = std::fopen(localPath.c_str(), "rb");
+    if (!file) throw Error("Cannot open file \"" + localPath + "\"");
+    struct stat status {};
+    fstat(fileno(file), &status);
+    try {
+        impl_->Prepare(FtpUrl(impl_->address, impl_->folder, remoteName));
+        curl_easy_setopt(impl_->curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(impl_->curl, CURLOPT_READDATA, file);
+        curl_easy_setopt(impl_->curl, CURLOPT_INFILESIZE_LARGE,
+                         static_cast<curl_off_t>(status.st_size));
+        impl_->Perform();
+    } catch (...) {
+        std::fclose(file);
+        throw;
+    }
+    std::fclose(file);
+}
+
+void FtpClient::Get(const std::string& remoteName, const std::string& localPath)
+{
+    impl_->RequireConnection();
+    const int descriptor = open(localPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (descriptor < 0) {
+        if (errno == EEXIST) throw Error("Destination file already exists: \"" + localPath + "\"");
+        throw Error("Cannot create file \"" + localPath + "\"");
+    }
+    FILE* file = fdopen(descriptor, "wb");
+    if (!file) {
+        close(descriptor);
+        unlink(localPath.c_str());
+        throw Error("Cannot create file \"" + localPath + "\"");
+    }
+    // A failed download leaves no file behind: a partial photo would pass for a present one.
+    auto discard = [&] {
+        std::fclose(file);
+        unlink(localPath.c_str());
+    };
+    try {
+        impl_->Prepare(FtpUrl(impl_->address, impl_->folder, remoteName));
+        curl_easy_setopt(impl_->curl, CURLOPT_WRITEDATA, file);
+        impl_->Perform();
+    } catch (...) {
+        discard();
+        throw;
+    }
+    if (std::fflush(file) != 0) {
+        discard();
+        throw Error("Cannot write file \"" + localPath + "\"");
+    }
+    std::fclose(file);
+}
+
+std::optional<std::string> FtpClient::FileDate(const std::string& remoteName)
+{
+    const std::string reply = impl_->Command("MDTM " + remoteName);
+    if (!reply.starts_with("213 ")) return std::nullopt;
+    // "213 20261212151500" or, from some servers, with fractions of a second.
+    const std::string stamp = reply.substr(4);
+    return stamp.substr(0, stamp.find_first_of(". "));
+}
+
+}  // namespace quorrin
