@@ -1,4 +1,5 @@
 #include "gui/Startup.h"
+#include "platform/VersionBlock.h"
 
 int main(int argc, char** argv)
 {

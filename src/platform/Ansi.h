@@ -16,6 +16,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 // sequence, becomes "?".
 std::string Utf8ToAnsi(std::string_view utf8);
 
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or truncation).
+bool IsValidUtf8(std::string_view text);
+
 // A UTF-8 source literal as Windows-1252 bytes: Ansi("Démarrer").
 std::string Ansi(std::string_view utf8Literal);
 

@@ -7,8 +7,7 @@
 // Layout: the marker, then for each of the eight entries (in kVersionEntryNames' order) the
 // name and the value, each ending with a NUL byte.
 
-#define QUORRIN_VERSION_SECTION ".quorrin_version"
-#define QUORRIN_VERSION_MARKER "QUORRIN-VERSION-1"
+#include "platform/VersionInfo.h"
 
 namespace quorrin::detail {
 

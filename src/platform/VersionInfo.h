@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+// Where an executable carries its version block (VersionBlock.h) and how the block starts.
+#define QUORRIN_VERSION_SECTION ".quorrin_version"
+#define QUORRIN_VERSION_MARKER "QUORRIN-VERSION-1"
+
 namespace quorrin {
 
 // The eight entries of a version block, in this order.

@@ -1,0 +1,238 @@
+#include "platform/Ansi.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace quorrin {
+
+namespace {
+
+// The five bytes Windows-1252 leaves undefined.
+constexpr char32_t kUndefined = 0xFFFD;
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the upper half is Latin-1.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, kUndefined, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030,     0x0160, 0x2039, 0x0152, kUndefined, 0x017D, kUndefined,
+    kUndefined, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122,     0x0161, 0x203A, 0x0153, kUndefined, 0x017E, 0x0178};
+
+char32_t AnsiToCodePoint(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+    return byte;
+}
+
+char CodePointToAnsi(char32_t codePoint)
+{
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<char>(codePoint);
+    for (size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] != kUndefined && kHighControls[i] == codePoint)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at text[pos], advancing pos. Overlong forms, surrogates, values
+// above U+10FFFF and truncated sequences are invalid: they give nothing and skip one byte.
+bool DecodeUtf8(std::string_view text, size_t& pos, char32_t& codePoint)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    int length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        ++pos;
+        return true;
+    }
+    if ((lead & 0xE0) == 0xC0) { length = 2; minimum = 0x80; codePoint = lead & 0x1F; }
+    else if ((lead & 0xF0) == 0xE0) { length = 3; minimum = 0x800; codePoint = lead & 0x0F; }
+    else if ((lead & 0xF8) == 0xF0) { length = 4; minimum = 0x10000; codePoint = lead & 0x07; }
+    else { ++pos; return false; }
+    if (pos + length > text.size()) { ++pos; return false; }
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80) { ++pos; return false; }
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        ++pos;
+        return false;
+    }
+    pos += length;
+    return true;
+}
+
+struct CaseTables {
+    std::array<unsigned char, 256> upper{};
+    std::array<unsigned char, 256> lower{};
+
+    CaseTables()
+    {
+        for (int c = 0; c < 256; ++c) upper[c] = lower[c] = static_cast<unsigned char>(c);
+        auto pair = [this](int up, int low) {
+            upper[low] = static_cast<unsigned char>(up);
+            lower[up] = static_cast<unsigned char>(low);
+        };
+        for (int c = 'a'; c <= 'z'; ++c) pair(c - 0x20, c);
+        for (int c = 0xE0; c <= 0xFE; ++c)
+            if (c != 0xF7) pair(c - 0x20, c);  // 0xF7 is the division sign
+        pair(0x8A, 0x9A);  // Š š
+        pair(0x8C, 0x9C);  // Œ œ
+        pair(0x8E, 0x9E);  // Ž ž
+        pair(0x9F, 0xFF);  // Ÿ ÿ
+    }
+};
+
+const CaseTables& Cases()
+{
+    static const CaseTables tables;
+    return tables;
+}
+
+std::string MapBytes(std::string_view text, const std::array<unsigned char, 256>& table)
+{
+    std::string out(text.size(), '\0');
+    for (size_t i = 0; i < text.size(); ++i)
+        out[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+    return out;
+}
+
+// Knuth-Morris-Pratt over already case-folded texts, so that finding every occurrence stays
+// linear whatever the needle.
+class Finder {
+public:
+    explicit Finder(std::string_view needle) : needle_(needle), failure_(needle.size() + 1, 0)
+    {
+        size_t k = 0;
+        for (size_t i = 1; i < needle_.size(); ++i) {
+            while (k > 0 && needle_[i] != needle_[k]) k = failure_[k];
+            if (needle_[i] == needle_[k]) ++k;
+            failure_[i + 1] = k;
+        }
+    }
+
+    // First occurrence at or after from; npos when absent. needle_ must not be empty.
+    size_t Find(std::string_view text, size_t from) const
+    {
+        size_t matched = 0;
+        for (size_t i = from; i < text.size(); ++i) {
+            while (matched > 0 && text[i] != needle_[matched]) matched = failure_[matched];
+            if (text[i] == needle_[matched]) ++matched;
+            if (matched == needle_.size()) return i + 1 - matched;
+        }
+        return std::string_view::npos;
+    }
+
+private:
+    std::string_view needle_;
+    std::vector<size_t> failure_;
+};
+
+// Replaces in original every occurrence found in searched (same length, possibly case-folded).
+std::string ReplaceEvery(std::string_view original, std::string_view searched,
+                         std::string_view from, std::string_view to)
+{
+    if (from.empty()) return std::string(original);
+    const Finder finder(from);
+    std::string out;
+    out.reserve(original.size());
+    size_t copied = 0;
+    for (size_t at = finder.Find(searched, 0); at != std::string_view::npos;
+         at = finder.Find(searched, copied)) {
+        out.append(original.substr(copied, at - copied));
+        out.append(to);
+        copied = at + from.size();
+    }
+    out.append(original.substr(copied));
+    return out;
+}
+
+}  // namespace
+
+std::string AnsiToUtf8(std::string_view ansi)
+{
+    std::string out;
+    out.reserve(ansi.size() + ansi.size() / 8);
+    for (const char c : ansi) {
+        const char32_t codePoint = AnsiToCodePoint(static_cast<unsigned char>(c));
+        if (codePoint == kUndefined) out += '?';
+        else AppendUtf8(out, codePoint);
+    }
+    return out;
+}
+
+std::string Utf8ToAnsi(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t codePoint = 0;
+        out += DecodeUtf8(utf8, pos, codePoint) ? CodePointToAnsi(codePoint) : '?';
+    }
+    return out;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    size_t pos = 0;
+    char32_t codePoint = 0;
+    while (pos < text.size())
+        if (!DecodeUtf8(text, pos, codePoint)) return false;
+    return true;
+}
+
+std::string Ansi(std::string_view utf8Literal)
+{
+    return Utf8ToAnsi(utf8Literal);
+}
+
+std::string AnsiUpperCase(std::string_view ansi)
+{
+    return MapBytes(ansi, Cases().upper);
+}
+
+std::string AnsiLowerCase(std::string_view ansi)
+{
+    return MapBytes(ansi, Cases().lower);
+}
+
+size_t AnsiPosNoCase(std::string_view text, std::string_view needle, size_t from)
+{
+    if (from > text.size()) return std::string_view::npos;
+    if (needle.empty()) return from;
+    const std::string foldedText = AnsiLowerCase(text.substr(from));
+    const std::string foldedNeedle = AnsiLowerCase(needle);
+    const size_t at = Finder(foldedNeedle).Find(foldedText, 0);
+    return at == std::string_view::npos ? at : at + from;
+}
+
+std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::string_view to)
+{
+    const std::string foldedText = AnsiLowerCase(text);
+    const std::string foldedFrom = AnsiLowerCase(from);
+    return ReplaceEvery(text, foldedText, foldedFrom, to);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    return ReplaceEvery(text, text, from, to);
+}
+
+}  // namespace quorrin

@@ -1,0 +1,167 @@
+#include "platform/Paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <optional>
+#include <vector>
+
+#include "platform/Ansi.h"
+#include "platform/Environment.h"
+
+namespace quorrin {
+
+namespace {
+
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+bool HasDrive(const std::string& path)
+{
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+std::string UserDataFolder()
+{
+    const std::string xdg = GetEnv("XDG_DATA_HOME");
+    if (!xdg.empty()) return xdg;
+    return GetEnv("HOME") + "/.local/share";
+}
+
+std::string DriveFolder(char letter)
+{
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    std::string folder = GetEnv(std::string("QUORRIN_DRIVE_") + upper);
+    if (folder.empty()) folder = UserDataFolder() + "/quorrin/drive_" + lower;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+std::string WithSlashes(std::string text)
+{
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    return text;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+// Windows compares file names without regard to case. Names on this machine are usually UTF-8
+// while the program's own names are Windows-1252 bytes, so both are compared as UTF-8 with every
+// character Windows-1252 knows in its lower case.
+std::string NameKey(const std::string& name)
+{
+    if (!IsValidUtf8(name)) return AnsiToUtf8(AnsiLowerCase(name));
+    std::string key;
+    size_t pos = 0;
+    while (pos < name.size()) {
+        const auto lead = static_cast<unsigned char>(name[pos]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string character = name.substr(pos, length);
+        const std::string ansi = Utf8ToAnsi(character);
+        key += ansi == "?" && character != "?" ? character : AnsiToUtf8(AnsiLowerCase(ansi));
+        pos += length;
+    }
+    return key;
+}
+
+// New names are created in UTF-8, the encoding of this machine's file names.
+std::string NewName(const std::string& name)
+{
+    return IsValidUtf8(name) ? name : AnsiToUtf8(name);
+}
+
+std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name)
+{
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return std::nullopt;
+    const std::string key = NameKey(name);
+    std::optional<std::string> best;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        if (candidate == "." || candidate == "..") continue;
+        if (NameKey(candidate) == key && (!best || candidate < *best)) best = candidate;
+    }
+    closedir(dir);
+    return best;
+}
+
+std::vector<std::string> Components(const std::string& path)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = path.find('/', start);
+        const std::string part = path.substr(start, end == std::string::npos ? end : end - start);
+        if (!part.empty()) parts.push_back(part);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::string ToNativePath(const std::string& path)
+{
+    if (HasDrive(path)) {
+        std::string rest = WithSlashes(path.substr(2));
+        if (!rest.empty() && rest.front() != '/') rest.insert(rest.begin(), '/');
+        return DriveFolder(path[0]) + rest;
+    }
+    if (!path.empty() && path.front() == '\\') {
+        const size_t start = path.find_first_not_of('\\');
+        return DriveFolder('c') + "/" + WithSlashes(path.substr(start == std::string::npos ? path.size() : start));
+    }
+    return WithSlashes(path);
+}
+
+std::string ResolvePath(const std::string& path)
+{
+    const std::string native = ToNativePath(path);
+    if (native.empty()) return native;
+    std::string resolved = native.front() == '/' ? "" : ".";
+    bool existing = true;
+    for (const std::string& part : Components(native)) {
+        const std::string parent = resolved.empty() ? "/" : resolved;
+        std::string name = part;
+        if (existing && part != "." && part != ".." && !Exists(resolved + "/" + part)) {
+            const auto match = FindNoCase(parent, part);
+            existing = match.has_value();
+            name = match ? *match : NewName(part);
+        } else if (!existing) {
+            name = NewName(part);
+        }
+        resolved += "/" + name;
+    }
+    if (resolved.empty()) return "/";
+    return native.front() == '/' ? resolved : resolved.substr(2);
+}
+
+std::string ExtractFileDir(const std::string& windowsOrNativePath)
+{
+    const size_t last = windowsOrNativePath.find_last_of("\\/:");
+    if (last == std::string::npos) return "";
+    size_t length = last + 1;
+    // "c:\name" keeps its root "c:\"; "c:\folder\name" gives "c:\folder".
+    if (IsSeparator(windowsOrNativePath[last]) && last > 0 &&
+        !IsSeparator(windowsOrNativePath[last - 1]) && windowsOrNativePath[last - 1] != ':')
+        length = last;
+    return windowsOrNativePath.substr(0, length);
+}
+
+std::string ExtractFileName(const std::string& windowsOrNativePath)
+{
+    const size_t last = windowsOrNativePath.find_last_of("\\/:");
+    return last == std::string::npos ? windowsOrNativePath : windowsOrNativePath.substr(last + 1);
+}
+
+}  // namespace quorrin
