@@ -22,6 +22,15 @@ public:
     virtual void ShowMessage(const std::string& text) { (void)text; }
     // The close request posted by the timer.
     virtual void PostClose() {}
+
+    // The small progress window of an archive being written: opened with "wait ..." and a
+    // "&Cancel" button, told which file is worked on and how far the work is, then closed.
+    virtual void ProgressOpened() {}
+    virtual void ProgressFileBegins(const std::string& fileName) { (void)fileName; }
+    virtual void ProgressAdvanced(int position, int maximum) { (void)position, (void)maximum; }
+    // True once the operator pressed "&Cancel" since the window opened; the window hides then.
+    virtual bool ProgressCancelRequested() { return false; }
+    virtual void ProgressClosed() {}
 };
 
 }  // namespace quorrin
