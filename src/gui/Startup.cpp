@@ -1,15 +1,15 @@
 #include "gui/Startup.h"
 
-#include <cstdio>
+#include "gui/CommandLine.h"
+#include "gui/ConsoleFrontEnd.h"
+#include "gui/WindowFrontEnd.h"
 
 namespace quorrin {
 
 int RunQuorrin(int argc, char** argv)
 {
-    (void)argc;
-    (void)argv;
-    std::fputs("quorrin: the run driver is not built yet\n", stderr);
-    return 1;
+    if (DisplayAvailable()) return RunWindow(argc, argv);
+    return RunConsole(CommandLineParameters(argc, argv));
 }
 
 }  // namespace quorrin

@@ -1,0 +1,23 @@
+#include "gui/WindowFrontEnd.h"
+
+#include <QApplication>
+
+#include "gui/CommandLine.h"
+#include "gui/MainWindow.h"
+#include "platform/MessagePump.h"
+
+namespace quorrin {
+
+int RunWindow(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    SetMessagePump([] { QCoreApplication::processEvents(); });
+    // Qt has taken its own options (-platform ...) out of argv: the rest are the program's.
+    MainWindow window(CommandLineParameters(argc, argv));
+    window.show();
+    const int exitCode = application.exec();
+    SetMessagePump({});
+    return exitCode;
+}
+
+}  // namespace quorrin
