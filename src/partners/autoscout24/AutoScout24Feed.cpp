@@ -1,0 +1,54 @@
+#include "partners/autoscout24/AutoScout24Feed.h"
+
+#include "app/TForm1.h"
+#include "data/ExportDataDocument.h"
+#include "partners/autoscout24/CopyPartnerPhoto.h"
+#include "partners/autoscout24/FeedColumns.h"
+#include "partners/autoscout24/FeedRecord.h"
+#include "partners/autoscout24/PartnerAdvertReference.h"
+#include "platform/Ansi.h"
+#include "platform/DateTime.h"
+#include "platform/MessagePump.h"
+
+namespace quorrin {
+
+namespace {
+
+// Copies the vehicle's photos, numbered from 1 in document order; false when it has none.
+bool CopyVehiclePhotos(TForm1& form, TXMLCursor& document, const std::string& workFolder,
+                       const FeedRecord& record)
+{
+    IXMLCursor photos = document.Select(exportdata::PhotosOfVehiclePath(AnsiToUtf8(record.Field("idVO"))));
+    int number = 0;
+    for (; !photos->Eof(); photos->Next()) {
+        const std::string name = Utf8ToAnsi(photos->GetValue("NomImage")) + ".jpg";
+        CopyPartnerPhoto(form, workFolder, ++number, name, record.Reference);
+        ProcessMessages();
+    }
+    return number > 0;
+}
+
+}  // namespace
+
+std::string BuildAutoScout24Feed(TForm1& form, const IXMLCursor& document,
+                                 const std::string& workFolder, const std::string& idClient)
+{
+    IXMLCursor vehicles = document->Select(std::string(exportdata::VehiclesPath));
+    form.Counters = RunCounters{};
+    const FeedLayout& layout =
+        form.PartnerName == "AUTOSCOUT24" ? AutoScout24Layout() : VpnLayout();
+    std::string feed;
+    for (; !vehicles->Eof(); vehicles->Next()) {
+        ++form.Counters.VoCount;
+        FeedRecord record(
+            [&vehicles](const std::string& field) { return Utf8ToAnsi(vehicles->GetValue(field)); });
+        record.IdClient = idClient;
+        record.Reference = PartnerAdvertReference(form.PartnerName, record, Now());
+        record.HasPhoto = CopyVehiclePhotos(form, *document, workFolder, record);
+        AppendFeedLine(feed, layout, record);
+        ProcessMessages();
+    }
+    return feed;
+}
+
+}  // namespace quorrin
