@@ -245,7 +245,7 @@ std::string FloatToStr(double value)
     if (decimal.digits.empty()) return "0";
     const std::string sign = value < 0 ? "-" : "";
     const char point = Formats().DecimalSeparator;
-    if (decimal.exponent > kSignificantDigits || decimal.exponent < -4) {
+    if (decimal.exponent > kSignificantDigits || decimal.exponent < -3) {
         std::string text = sign + decimal.digits.substr(0, 1);
         if (decimal.digits.size() > 1) text += point + decimal.digits.substr(1);
         return text + "E" + std::to_string(decimal.exponent - 1);
