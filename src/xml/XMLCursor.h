@@ -10,6 +10,7 @@ namespace quorrin {
 
 class TXMLCursor;
 class XmlDocument;
+class XmlTree;
 struct XmlSelection;
 
 // Callers hold cursors only through this shared handle; a cursor, its selection and its share of
@@ -103,7 +104,7 @@ private:
     std::shared_ptr<const XmlSelection> AppendChildCore(const std::string& name,
                                                         const std::string& value);
     IXMLCursor InsertSibling(const std::string& name, const std::string& value, bool after);
-    void ReplaceContentWithTree(class XmlTree& tree);
+    void ReplaceContentWithTree(std::shared_ptr<XmlTree> tree);
 
     std::shared_ptr<XmlDocument> document_;
     std::shared_ptr<const XmlSelection> selection_;

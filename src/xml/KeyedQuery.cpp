@@ -1,0 +1,110 @@
+#include "xml/KeyedQuery.h"
+
+#include <libxml/xpath.h>
+
+namespace quorrin {
+
+namespace {
+
+bool IsNameStart(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+}
+
+bool IsNameChar(unsigned char c)
+{
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// Reads an unprefixed element name at the front of text.
+std::optional<std::string> TakeName(std::string_view& text)
+{
+    if (text.empty() || !IsNameStart(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    size_t length = 1;
+    while (length < text.size() && IsNameChar(static_cast<unsigned char>(text[length]))) ++length;
+    std::string name(text.substr(0, length));
+    text.remove_prefix(length);
+    return name;
+}
+
+bool IsDigits(std::string_view text)
+{
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// XPath's Number token, with the unary minus a caller may put before it.
+bool IsNumberLiteral(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos) return IsDigits(text);
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view fraction = text.substr(dot + 1);
+    if (whole.empty()) return IsDigits(fraction);
+    return IsDigits(whole) && (fraction.empty() || IsDigits(fraction));
+}
+
+std::string_view TrimXPathBlanks(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool ReadValue(std::string_view value, KeyedQuery& query)
+{
+    value = TrimXPathBlanks(value);
+    const char quote = value.empty() ? '\0' : value.front();
+    if (quote == '\'' || quote == '"') {
+        if (value.size() < 2 || value.back() != quote) return false;
+        const std::string_view inner = value.substr(1, value.size() - 2);
+        if (inner.find(quote) != std::string_view::npos) return false;
+        query.match = KeyedQuery::Match::Text;
+        query.text = std::string(inner);
+        return true;
+    }
+    if (IsNumberLiteral(value)) {
+        query.match = KeyedQuery::Match::Number;
+        query.number = xmlXPathCastStringToNumber(
+            reinterpret_cast<const xmlChar*>(std::string(value).c_str()));
+        return true;
+    }
+    query.match = KeyedQuery::Match::Nothing;
+    return true;
+}
+
+}  // namespace
+
+std::optional<KeyedQuery> ParseKeyedQuery(std::string_view xpath)
+{
+    if (xpath.size() < 2 || xpath.front() != '/' || xpath.back() != ']') return std::nullopt;
+    KeyedQuery query;
+    std::string_view rest = xpath;
+    while (!rest.empty() && rest.front() == '/') {
+        rest.remove_prefix(1);
+        auto step = TakeName(rest);
+        if (!step) return std::nullopt;
+        query.recordPath.push_back(std::move(*step));
+    }
+    if (rest.empty() || rest.front() != '[') return std::nullopt;
+    rest.remove_prefix(1);
+    auto field = TakeName(rest);
+    if (!field || rest.empty() || rest.front() != '=') return std::nullopt;
+    query.field = std::move(*field);
+    rest.remove_prefix(1);
+    rest.remove_suffix(1);  // the closing "]"
+    if (!ReadValue(rest, query)) return std::nullopt;
+    return query;
+}
+
+bool IsPlainName(std::string_view xpath)
+{
+    std::string_view rest = xpath;
+    return TakeName(rest) && rest.empty();
+}
+
+}  // namespace quorrin

@@ -1,0 +1,157 @@
+#include "xml/XmlSerializer.h"
+
+#include <memory>
+
+#include "xml/XmlDeclaration.h"
+
+namespace quorrin {
+
+namespace {
+
+const char* Text(const xmlChar* text)
+{
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+std::string QualifiedName(const xmlNs* ns, const xmlChar* name)
+{
+    if (ns && ns->prefix) return std::string(Text(ns->prefix)) + ":" + Text(name);
+    return Text(name);
+}
+
+void AppendEscapedText(std::string& out, const char* text)
+{
+    for (; *text; ++text) {
+        switch (*text) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '\r': out += "&#13;"; break;  // a bare CR would not survive a reparse
+        default: out += *text;
+        }
+    }
+}
+
+void AppendEscapedAttribute(std::string& out, const char* text)
+{
+    for (; *text; ++text) {
+        switch (*text) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\t': out += "&#9;"; break;
+        case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
+        default: out += *text;
+        }
+    }
+}
+
+void AppendAttribute(std::string& out, xmlAttrPtr attribute)
+{
+    out += QualifiedName(attribute->ns, attribute->name) + "=\"";
+    xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute));
+    AppendEscapedAttribute(out, Text(value));
+    xmlFree(value);
+    out += "\"";
+}
+
+void AppendCData(std::string& out, const char* text)
+{
+    // "]]>" cannot stand inside one section: close it and open another between "]]" and ">".
+    out += "<![CDATA[";
+    for (std::string_view rest = text;;) {
+        const size_t end = rest.find("]]>");
+        if (end == std::string_view::npos) {
+            out += rest;
+            break;
+        }
+        out += rest.substr(0, end + 2);
+        out += "]]><![CDATA[";
+        rest.remove_prefix(end + 2);
+    }
+    out += "]]>";
+}
+
+void AppendDtd(std::string& out, xmlNodePtr dtd)
+{
+    std::unique_ptr<xmlBuffer, void (*)(xmlBufferPtr)> buffer(xmlBufferCreate(), xmlBufferFree);
+    xmlNodeDump(buffer.get(), dtd->doc, dtd, 0, 0);
+    out += Text(xmlBufferContent(buffer.get()));
+}
+
+void AppendNode(std::string& out, xmlNodePtr node, bool withEncoding);
+
+void AppendElement(std::string& out, xmlNodePtr element, bool withEncoding)
+{
+    const std::string name = QualifiedName(element->ns, element->name);
+    out += "<" + name;
+    for (xmlNsPtr ns = element->nsDef; ns; ns = ns->next) {
+        out += ns->prefix ? std::string(" xmlns:") + Text(ns->prefix) + "=\"" : " xmlns=\"";
+        AppendEscapedAttribute(out, Text(ns->href));
+        out += "\"";
+    }
+    for (xmlAttrPtr attribute = element->properties; attribute; attribute = attribute->next) {
+        out += " ";
+        AppendAttribute(out, attribute);
+    }
+    if (!element->children) {
+        out += "/>";
+        return;
+    }
+    out += ">";
+    for (xmlNodePtr child = element->children; child; child = child->next)
+        AppendNode(out, child, withEncoding);
+    out += "</" + name + ">";
+}
+
+void AppendDocument(std::string& out, xmlNodePtr document, bool withEncoding)
+{
+    for (xmlNodePtr child = document->children; child; child = child->next) {
+        AppendNode(out, child, withEncoding);
+        out += "\r\n";
+    }
+}
+
+void AppendNode(std::string& out, xmlNodePtr node, bool withEncoding)
+{
+    switch (node->type) {
+    case XML_ELEMENT_NODE: AppendElement(out, node, withEncoding); break;
+    case XML_TEXT_NODE: AppendEscapedText(out, Text(node->content)); break;
+    case XML_CDATA_SECTION_NODE: AppendCData(out, Text(node->content)); break;
+    case XML_COMMENT_NODE: out += std::string("<!--") + Text(node->content) + "-->"; break;
+    case XML_ENTITY_REF_NODE: out += std::string("&") + Text(node->name) + ";"; break;
+    case XML_ATTRIBUTE_NODE: AppendAttribute(out, reinterpret_cast<xmlAttrPtr>(node)); break;
+    case XML_DTD_NODE: AppendDtd(out, node); break;
+    case XML_DOCUMENT_NODE: AppendDocument(out, node, withEncoding); break;
+    case XML_PI_NODE:
+        if (const auto declaration = DeclarationOf(node)) {
+            out += RenderDeclaration(*declaration, withEncoding);
+        } else {
+            out += std::string("<?") + Text(node->name);
+            if (node->content && *node->content) out += std::string(" ") + Text(node->content);
+            out += "?>";
+        }
+        break;
+    default: break;  // nodes of DTDs and namespaces: no markup of their own in a document
+    }
+}
+
+}  // namespace
+
+std::string SerializeNode(xmlNodePtr node)
+{
+    std::string out;
+    AppendNode(out, node, false);
+    return out;
+}
+
+std::string SerializeDocumentForSave(xmlDocPtr doc)
+{
+    std::string out;
+    AppendNode(out, reinterpret_cast<xmlNodePtr>(doc), true);
+    return out;
+}
+
+}  // namespace quorrin
