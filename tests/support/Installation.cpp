@@ -1,0 +1,127 @@
+#include "support/Installation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "support/ProgramRun.h"
+
+namespace quorrin::test {
+
+namespace {
+
+constexpr const char* kFakeTime = "/usr/bin/faketime";
+
+std::string UpperCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+std::string ReplaceEvery(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+FileTree ReadFileTree(const std::filesystem::path& folder)
+{
+    FileTree files;
+    if (!std::filesystem::is_directory(folder)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        files[entry.path().lexically_relative(folder).generic_string()] = TempDir::Read(entry.path());
+    }
+    return files;
+}
+
+Installation::Installation()
+{
+    std::filesystem::create_directories(AppFolder());
+    std::filesystem::create_directories(DataFolder());
+    std::filesystem::create_directories(Windir() / "TEMP");
+    std::filesystem::create_directories(Root() / "home");
+    std::filesystem::copy_file(QUORRIN_EXE, AppFolder() / "quorrin");
+}
+
+std::filesystem::path Installation::DataFolder() const
+{
+    return DriveC() / "projects" / "krenna" / "data" / "Quorrin";
+}
+
+void Installation::WriteIni(const std::string& text)
+{
+    std::string ini = text;
+    if (ini.find("${FTP}") != std::string::npos) ini = ReplaceEvery(ini, "${FTP}", Ftp().Host());
+    ini = ReplaceEvery(ini, "${FTP_USER}", FtpServer::WriterUser);
+    ini = ReplaceEvery(ini, "${FTP_PASSWORD}", FtpServer::Password);
+    if (ini.find("${UNUSED_FTP}") != std::string::npos) {
+        ini = ReplaceEvery(ini, "${UNUSED_FTP}", FtpServer::UnusedHost());
+    }
+    root_.Write("app/Quorrin.ini", ini);
+}
+
+void Installation::AddDocument(const std::string& fileName, const std::string& bytes)
+{
+    root_.Write((DataFolder() / fileName).lexically_relative(Root()).string(), bytes);
+}
+
+void Installation::CopyDocument(const std::filesystem::path& source, const std::string& fileName)
+{
+    AddDocument(fileName, TempDir::Read(source));
+}
+
+void Installation::AddFile(const std::string& relativePath, const std::string& bytes)
+{
+    root_.Write(relativePath, bytes);
+}
+
+FtpServer& Installation::Ftp()
+{
+    if (!ftp_) ftp_ = std::make_unique<FtpServer>(Root() / "ftp");
+    return *ftp_;
+}
+
+std::string Installation::Journal(const std::string& partnerUpperCase) const
+{
+    // The program finds its folders without regard to case, so look the same way.
+    const std::string wanted = UpperCase("Tessilon" + partnerUpperCase + ".log");
+    for (const auto& entry : std::filesystem::directory_iterator(Windir() / "TEMP")) {
+        if (UpperCase(entry.path().filename().string()) == wanted) return TempDir::Read(entry.path());
+    }
+    return "";
+}
+
+InstallationRun Installation::Run(const std::vector<std::string>& arguments)
+{
+    // "-f": the clock stands still at that time for the whole run, so every stamp is the same.
+    std::vector<std::string> command = {"-f", clock_, (AppFolder() / "quorrin").string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const EnvironmentChanges environment = {
+        {"DISPLAY", std::nullopt},
+        {"WAYLAND_DISPLAY", std::nullopt},
+        {"QT_QPA_PLATFORM", std::nullopt},
+        {"QUORRIN_DRIVE_C", DriveC().string()},
+        {"Windir", Windir().string()},
+        {"TEMP", (Windir() / "TEMP").string()},
+        {"HOME", (Root() / "home").string()},
+        {"TZ", "UTC"},
+        {"LC_ALL", "C"},
+    };
+    const ProgramResult result = RunProgram(kFakeTime, command, environment);
+
+    InstallationRun run;
+    run.ExitCode = result.ExitCode;
+    run.Memo = result.Out;
+    run.Errors = result.Err;
+    run.Journal = Journal(arguments.empty() ? "" : UpperCase(arguments.front()));
+    if (ftp_) run.Received = ReadFileTree(ftp_->Home());
+    return run;
+}
+
+}  // namespace quorrin::test
