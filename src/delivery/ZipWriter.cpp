@@ -1,0 +1,103 @@
+#include "delivery/ZipWriter.h"
+
+#include <algorithm>
+#include <zip.h>
+
+#include "delivery/ZipException.h"
+#include "platform/MessagePump.h"
+
+namespace quorrin {
+
+namespace {
+
+// libzip compresses everything inside zip_close and reports through these two callbacks; the
+// work is split evenly between the entries, in order, which tells which file is being done.
+struct WriteState {
+    const std::vector<ZipSource>& sources;
+    const ZipWriteObserver& observer;
+    size_t current = SIZE_MAX;
+    bool cancelled = false;
+};
+
+void OnProgress(zip_t*, double done, void* data)
+{
+    auto& state = *static_cast<WriteState*>(data);
+    try {
+        const size_t count = state.sources.size();
+        const size_t index = std::min(count - 1, static_cast<size_t>(done * static_cast<double>(count)));
+        if (index != state.current && state.observer.FileBegins) {
+            state.current = index;
+            state.observer.FileBegins(state.sources[index]);
+        }
+        if (state.observer.Advanced) state.observer.Advanced(done);
+    } catch (...) {
+        // A progress display that fails must not break the archive.
+    }
+}
+
+int OnCancel(zip_t*, void* data)
+{
+    auto& state = *static_cast<WriteState*>(data);
+    if (state.cancelled) return 1;
+    try {
+        ProcessMessages();
+        if (state.observer.CancelRequested) state.cancelled = state.observer.CancelRequested();
+    } catch (...) {
+    }
+    return state.cancelled ? 1 : 0;
+}
+
+std::string ErrorText(zip_error_t* error)
+{
+    return zip_error_strerror(error);
+}
+
+}  // namespace
+
+ZipWriteResult AddToZip(const std::string& nativeArchive, const std::vector<ZipSource>& sources,
+                        const ZipWriteObserver& observer)
+{
+    int code = 0;
+    zip_t* archive = zip_open(nativeArchive.c_str(), ZIP_CREATE, &code);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const std::string text = ErrorText(&error);
+        zip_error_fini(&error);
+        throw ZipException("Cannot open \"" + nativeArchive + "\". " + text);
+    }
+
+    ZipWriteResult result;
+    std::vector<ZipSource> added;
+    for (const ZipSource& source : sources) {
+        zip_source_t* file = zip_source_file(archive, source.NativePath.c_str(), 0, 0);
+        if (!file) continue;
+        if (zip_file_add(archive, source.EntryName.c_str(), file, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
+            zip_source_free(file);
+            continue;
+        }
+        added.push_back(source);
+    }
+    // Closing an archive without entries would delete the file.
+    if (added.empty()) {
+        zip_discard(archive);
+        return result;
+    }
+
+    WriteState state{added, observer};
+    zip_register_progress_callback_with_state(archive, 0.001, OnProgress, nullptr, &state);
+    zip_register_cancel_callback_with_state(archive, OnCancel, nullptr, &state);
+    if (zip_close(archive) != 0) {
+        const std::string text = ErrorText(zip_get_error(archive));
+        zip_discard(archive);
+        if (state.cancelled) {
+            result.Cancelled = true;
+            return result;
+        }
+        throw ZipException("Cannot write \"" + nativeArchive + "\". " + text);
+    }
+    result.Added = static_cast<int32_t>(added.size());
+    return result;
+}
+
+}  // namespace quorrin
