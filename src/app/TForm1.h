@@ -75,6 +75,9 @@ public:
     bool TestPhotoServer = false;
     // Remote folder the photo connection was last moved to; empty after a new connection.
     std::string CurrentPhotoDir;
+    // Appended to the first FTP delivery debug line: " - " + the client code while the client
+    // feeds are delivered one by one, empty otherwise.
+    std::string FtpDebugSuffix;
 
     // Controls.
     std::vector<std::string> CBExportItems;
