@@ -1,0 +1,70 @@
+#include "delivery/DeliverByFtp.h"
+
+#include <exception>
+
+#include "app/ConfigFlags.h"
+#include "app/TForm1.h"
+#include "delivery/FtpClient.h"
+#include "platform/Paths.h"
+
+namespace quorrin {
+
+namespace {
+
+constexpr const char* kConnectionFailed = "Transfert FTP : Erreur Connexion au serveur. ";
+constexpr const char* kTransferFailed = "Transfert FTP : Erreur lors du transfert. ";
+constexpr const char* kTransferDone = "Transfert FTP OK : ";
+
+// The journal is read by more people than the configuration file: the password never goes in.
+void WriteConnectionParameters(TForm1& form)
+{
+    form.WriteJournal("param serveur pour :" + form.PartnerName + form.FtpDebugSuffix);
+    form.WriteJournal("FTP  :" + form.paramServeur);
+    form.WriteJournal("User :" + form.paramUser);
+    form.WriteJournal("pwd  :********");
+}
+
+bool ConnectToPartner(TForm1& form)
+{
+    FtpClient& ftp = *form.IdFTP2;
+    form.SetLabel1("Connexion " + form.PartnerName + " - on connection");
+    try {
+        ftp.Host = form.paramServeur;
+        ftp.Username = form.paramUser;
+        ftp.Password = form.paramPassword;
+        ftp.Connect();
+        if (!form.paramRepert.empty()) ftp.ChangeDir(form.paramRepert);
+        return true;
+    } catch (const std::exception&) {
+        // A connection left in the login folder would take the next file to the wrong place.
+        ftp.Disconnect();
+        return false;
+    }
+}
+
+bool Upload(TForm1& form, const std::string& filePath)
+{
+    form.SetLabel2(filePath + " - on transfer");
+    try {
+        form.IdFTP2->Put(ResolvePath(filePath), ExtractFileName(filePath));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string DeliverByFtp(TForm1& form, const std::string& filePath, bool keepConnection)
+{
+    if (!form.Ini || DebugFlagOn(*form.Ini)) WriteConnectionParameters(form);
+
+    std::string status;
+    if (!form.IdFTP2->Connected() && !ConnectToPartner(form)) status = kConnectionFailed;
+    if (status.empty() && !Upload(form, filePath)) status = kTransferFailed;
+    if (status.empty()) status = kTransferDone;
+    if (!keepConnection) form.IdFTP2->Disconnect();
+    return status;
+}
+
+}  // namespace quorrin
