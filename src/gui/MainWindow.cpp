@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui/ProgressWindow.h"
 #include "platform/Ansi.h"
 
 namespace quorrin {
@@ -83,6 +84,7 @@ void MainWindow::BuildControls()
     formatRow->addWidget(lbTimeFormat_);
 
     timer1_ = Named(new QTimer(this), "Timer1");
+    progress_ = new ProgressWindow(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choiceRow);
@@ -191,6 +193,31 @@ void MainWindow::ShowMessage(const std::string& text)
 void MainWindow::PostClose()
 {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWindow::ProgressOpened()
+{
+    progress_->Open();
+}
+
+void MainWindow::ProgressFileBegins(const std::string& fileName)
+{
+    progress_->FileBegins(FromAnsi(fileName));
+}
+
+void MainWindow::ProgressAdvanced(int position, int maximum)
+{
+    progress_->Advance(position, maximum);
+}
+
+bool MainWindow::ProgressCancelRequested()
+{
+    return progress_->CancelRequested();
+}
+
+void MainWindow::ProgressClosed()
+{
+    progress_->hide();
 }
 
 }  // namespace quorrin

@@ -18,6 +18,8 @@ class QTimer;
 
 namespace quorrin {
 
+class ProgressWindow;
+
 // The Qt main window: shows TForm1's controls and forwards the operator's actions to it.
 // Widgets carry the form's control names as object names.
 class MainWindow : public QWidget, public FormView {
@@ -34,6 +36,11 @@ public:
     void ShowError(const std::string& message) override;
     void ShowMessage(const std::string& text) override;
     void PostClose() override;
+    void ProgressOpened() override;
+    void ProgressFileBegins(const std::string& fileName) override;
+    void ProgressAdvanced(int position, int maximum) override;
+    bool ProgressCancelRequested() override;
+    void ProgressClosed() override;
 
 private:
     void BuildControls();
@@ -54,6 +61,7 @@ private:
     QLabel* lbDateFormat_ = nullptr;
     QLabel* lbTimeFormat_ = nullptr;
     QTimer* timer1_ = nullptr;
+    ProgressWindow* progress_ = nullptr;
     // Each connection edit with the TForm1 field it shows.
     std::vector<std::pair<QLineEdit*, std::string*>> edits_;
 };
