@@ -1,7 +1,91 @@
 #include "partners/autoscout24/ExportAutoScout24.h"
 
+#include "app/TForm1.h"
+#include "data/ExportDataDocument.h"
+#include "data/FeedFileOutput.h"
+#include "delivery/DeliverByFtp.h"
+#include "delivery/TZip.h"
+#include "partners/autoscout24/AutoScout24Feed.h"
+#include "partners/autoscout24/AutoScout24Settings.h"
+#include "platform/Ansi.h"
+#include "platform/DateTime.h"
+#include "platform/Environment.h"
+#include "platform/Files.h"
+#include "platform/Formats.h"
+#include "platform/Paths.h"
+#include "xml/XMLCursor.h"
+
 namespace quorrin {
 
-void ExportAutoScout24(TForm1&) {}
+namespace {
+
+// Both partners' folders exist whichever partner runs, so that either can share the other's.
+// The configured working folder is created with its parents too: photo copies into a missing
+// folder would fail unseen and leave the archive without photos.
+void PrepareWorkFolder(const std::string& windir, const std::string& workFolder)
+{
+    for (const char* folder : {"\\TEMP\\AS24", "\\TEMP\\VPN"})
+        if (!DirectoryExists(windir + folder))
+            CreateDir(windir + folder);
+    ForceDirectories(workFolder);
+    ClearFolder(workFolder);
+}
+
+IXMLCursor LoadDocument(const std::string& partnerName)
+{
+    const bool autoScout24 = partnerName == "AUTOSCOUT24";
+    IXMLCursor document = TXMLCursor::Create();
+    document->Load(exportdata::DocumentPath(exportdata::Folder, autoScout24 ? "AutoScout24" : "VPN"));
+    return document;
+}
+
+// The archive holds the feed file and every photo copy of the working folder.
+void PackWorkFolder(TForm1& form, const std::string& archivePath, const std::string& workFolder)
+{
+    TZip zip(&form.View());
+    if (FileExists(archivePath))
+        DeleteFileAt(archivePath);
+    zip.SetArchiveFileName(archivePath);
+    zip.FileSpecs.push_back(workFolder + "\\*.*");
+    zip.Add();
+}
+
+void ArchiveAndDeliver(TForm1& form, const std::string& windir, const std::string& workFolder,
+                       const std::string& idClient)
+{
+    const std::string archivePath = windir + "\\TEMP\\Quorrin\\" + idClient + ".zip";
+    form.WriteJournal("Zip File : " + archivePath);
+    PackWorkFolder(form, archivePath, workFolder);
+    form.ArchivePath = archivePath;
+    form.MemoAdd(Ansi("Fichier ") + archivePath + Ansi(" créé"));
+    form.WriteJournal(Ansi("Début Transfert : ") + archivePath);
+    form.WriteJournal("");
+    if (form.Counters.PhotoUpdates != 0)
+        form.WriteJournal(Ansi("Nb Photos Mises à jour : ") +
+                          IntToStr(form.Counters.PhotoUpdates) + " photos --- ");
+    const std::string status = DeliverByFtp(form, archivePath, true);
+    form.WriteJournal(status + Ansi("Fichier VO actualisé sur site FTP : ") +
+                      ExtractFileName(archivePath) + " - " + IntToStr(form.Counters.VoCount) +
+                      " VO");
+}
+
+}  // namespace
+
+void ExportAutoScout24(TForm1& form)
+{
+    const DateTime runTime = Now();
+    const AutoScout24Settings settings = LoadAutoScout24Settings(form);
+    const std::string windir = GetEnv("Windir");
+    const std::string workFolder = windir + settings.PathTemp;
+    PrepareWorkFolder(windir, workFolder);
+
+    IXMLCursor document = LoadDocument(form.PartnerName);
+    const std::string feed = BuildAutoScout24Feed(form, document, workFolder, settings.IdClient);
+    WriteAnsiStringToFile(feed, workFolder + "\\" + settings.IdClient + ".csv");
+    document->Save(windir + "\\Temp\\Quorrin\\" + FormatDateTime("yyyymmddhhnn", runTime) + ".xml");
+
+    ArchiveAndDeliver(form, windir, workFolder, settings.IdClient);
+    form.ExportDone = true;
+}
 
 }  // namespace quorrin

@@ -60,7 +60,9 @@ TEST_F(CopyPartnerPhotoTest, CopiesThePhotoUnderTheReferenceAndChecksItsThumbnai
     EXPECT_EQ(test::TempDir::Read(work / "PeZvZr10-4711_2.jpg"), "photo b");
     EXPECT_FALSE(std::filesystem::exists(work / "PeZvZr10-4711_1m.jpg"));
     EXPECT_EQ(form.Counters.PhotoCount, 2);
-    EXPECT_EQ(form.Label1, "Image 2 : " + form.PathImages + "\\100/01/b.jpg");
+    // The photo connection attempt that follows appends its own words to the label.
+    EXPECT_EQ(form.Label1.rfind("Image 2 : " + form.PathImages + "\\100/01/b.jpg", 0), 0u)
+        << form.Label1;
     // Without the server test every photo counts as on the server.
     EXPECT_EQ(JournalTexts(), Lines{"Pb Existence : 100/01/bm.jpg"});
     EXPECT_EQ(form.Counters.PhotoUpdates, 0);
