@@ -55,16 +55,50 @@ std::string_view TrimXPathBlanks(std::string_view text)
     return text;
 }
 
+// Reads one XPath literal at the front of text.
+std::optional<std::string> TakeLiteral(std::string_view& text)
+{
+    const char quote = text.empty() ? '\0' : text.front();
+    if (quote != '\'' && quote != '"') return std::nullopt;
+    const size_t close = text.find(quote, 1);
+    if (close == std::string_view::npos) return std::nullopt;
+    std::string literal(text.substr(1, close - 1));
+    text.remove_prefix(close + 1);
+    return literal;
+}
+
+// concat('...', "'", '...'), the form a value holding both kinds of quote takes.
+std::optional<std::string> ReadConcat(std::string_view text)
+{
+    constexpr std::string_view opening = "concat(";
+    if (text.substr(0, opening.size()) != opening) return std::nullopt;
+    text.remove_prefix(opening.size());
+    std::string joined;
+    for (;;) {
+        text = TrimXPathBlanks(text);
+        auto literal = TakeLiteral(text);
+        if (!literal) return std::nullopt;
+        joined += *literal;
+        text = TrimXPathBlanks(text);
+        if (text == ")") return joined;
+        if (text.empty() || text.front() != ',') return std::nullopt;
+        text.remove_prefix(1);
+    }
+}
+
 bool ReadValue(std::string_view value, KeyedQuery& query)
 {
     value = TrimXPathBlanks(value);
-    const char quote = value.empty() ? '\0' : value.front();
-    if (quote == '\'' || quote == '"') {
-        if (value.size() < 2 || value.back() != quote) return false;
-        const std::string_view inner = value.substr(1, value.size() - 2);
-        if (inner.find(quote) != std::string_view::npos) return false;
+    std::string_view rest = value;
+    if (auto literal = TakeLiteral(rest)) {
+        if (!rest.empty()) return false;
         query.match = KeyedQuery::Match::Text;
-        query.text = std::string(inner);
+        query.text = std::move(*literal);
+        return true;
+    }
+    if (auto joined = ReadConcat(value)) {
+        query.match = KeyedQuery::Match::Text;
+        query.text = std::move(*joined);
         return true;
     }
     if (IsNumberLiteral(value)) {

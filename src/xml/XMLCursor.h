@@ -27,6 +27,8 @@ using IXMLCursor = std::shared_ptr<TXMLCursor>;
 //
 // A selection is a snapshot: a node removed from the document stays listed (and valid) in every
 // selection that held it, so Delete followed by Next inside a walk visits every record once.
+// Load and LoadXML replace the shared document's content; cursors derived before keep walking
+// the content they selected from (XPaths from their nodes address that content).
 class TXMLCursor {
 public:
     // An empty cursor: no document, no selection, position -1, at its end. Never fails.

@@ -30,6 +30,7 @@ void TXMLCursor::SetValue(const std::string& name, const std::string& value)
         SetAttribute(name.substr(1), value);
         return;
     }
+    RequireUtf8(value);  // before a missing field is created
     SetTextContent(FieldNode(document_->Queries(), current_, name), value);
 }
 
@@ -47,6 +48,7 @@ void TXMLCursor::SetAttribute(const std::string& name, const std::string& value)
 void TXMLCursor::SetCDATA(const std::string& name, const std::string& value)
 {
     if (!current_) return;
+    RequireUtf8(value);  // before a missing field is created
     xmlNodePtr field = FieldNode(document_->Queries(), current_, name);
     if (field->children)
         SetTextContent(field->children, value);

@@ -16,11 +16,6 @@ const xmlChar* Xml(const std::string& text)
     return reinterpret_cast<const xmlChar*>(text.c_str());
 }
 
-void RequireUtf8(const std::string& text)
-{
-    if (!IsValidUtf8(text)) throw Error("Invalid UTF-8 text given to the XML document");
-}
-
 void RequireName(const std::string& name)
 {
     RequireUtf8(name);
@@ -57,6 +52,11 @@ xmlNodePtr Linked(xmlNodePtr node)
 }
 
 }  // namespace
+
+void RequireUtf8(const std::string& text)
+{
+    if (!IsValidUtf8(text)) throw Error("Invalid UTF-8 text given to the XML document");
+}
 
 xmlNodePtr DomParent(xmlNodePtr node)
 {

@@ -13,6 +13,9 @@ namespace quorrin {
 // Names and values are UTF-8; an invalid name or value, or a node that cannot take the change,
 // throws Error.
 
+// Values crossing the cursor are UTF-8: anything else fails here, not later in libxml2.
+void RequireUtf8(const std::string& text);
+
 // The parent in the DOM sense: none for attributes, the document node for top-level nodes.
 xmlNodePtr DomParent(xmlNodePtr node);
 // Element, document and attribute nodes have child nodes; the others none.

@@ -64,12 +64,13 @@ void DropWhitespaceText(xmlNodePtr parent, bool preserve)
 
 // Turns the parser's result into a tree, or throws the parse error report.
 std::shared_ptr<XmlTree> Finish(xmlParserCtxtPtr parser, xmlDocPtr doc, const LibxmlErrorCapture& errors,
-                                std::optional<XmlDeclaration> declaration)
+                                std::optional<XmlDeclaration> declaration, const std::string& source)
 {
     const bool failed = !doc || !parser->wellFormed;
     if (failed) {
         if (doc) xmlFreeDoc(doc);
-        const auto error = errors.First();
+        auto error = errors.First();
+        if (error && error->url.empty()) error->url = source;
         if (error && error->code != 0) throw Error(FormatParseError(*error));
         doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
         if (!doc) throw std::bad_alloc();
@@ -107,7 +108,7 @@ std::shared_ptr<XmlTree> ParseXmlFile(const std::string& nativePath)
     LibxmlErrorCapture errors;
     Parser parser = NewParser();
     xmlDocPtr doc = xmlCtxtReadFile(parser.get(), nativePath.c_str(), nullptr, kParseOptions);
-    return Finish(parser.get(), doc, errors, DeclarationFromParser(doc));
+    return Finish(parser.get(), doc, errors, DeclarationFromParser(doc), nativePath);
 }
 
 std::shared_ptr<XmlTree> ParseXmlText(const std::string& utf8Text)
@@ -119,7 +120,7 @@ std::shared_ptr<XmlTree> ParseXmlText(const std::string& utf8Text)
                                       nullptr, "UTF-8", kParseOptions | XML_PARSE_IGNORE_ENC);
     auto declaration = DeclarationFromParser(doc);
     if (declaration) declaration->encoding = ScanDeclaration(utf8Text).value_or(XmlDeclaration{}).encoding;
-    return Finish(parser.get(), doc, errors, declaration);
+    return Finish(parser.get(), doc, errors, declaration, "");
 }
 
 }  // namespace quorrin

@@ -67,7 +67,9 @@ XmlTree::~XmlTree()
 
 void XmlTree::Expose(const std::vector<xmlNodePtr>& nodes)
 {
-    for (xmlNodePtr node : nodes) node->_private = &exposedMark;
+    // The document node is never removed, and its own slot holds the tree.
+    for (xmlNodePtr node : nodes)
+        if (node->type != XML_DOCUMENT_NODE) node->_private = &exposedMark;
 }
 
 void XmlTree::KeepRemoved(xmlNodePtr unlinked)
