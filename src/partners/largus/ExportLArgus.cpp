@@ -1,7 +1,92 @@
 #include "partners/largus/ExportLArgus.h"
 
+#include "app/TForm1.h"
+#include "data/ExportDataDocument.h"
+#include "data/TextFiles.h"
+#include "data/VehicleText.h"
+#include "delivery/DeliverByFtp.h"
+#include "partners/largus/ArgusFileName.h"
+#include "partners/largus/ArgusLine.h"
+#include "partners/largus/LArgusFrame.h"
+#include "platform/Ansi.h"
+#include "platform/Files.h"
+#include "platform/Formats.h"
+#include "platform/MessagePump.h"
+#include "xml/XMLCursor.h"
+
 namespace quorrin {
 
-void ExportLArgus(TForm1&) {}
+namespace {
+
+// The only status that means the file arrived; every other one names a failure.
+constexpr const char* kTransferDone = "Transfert FTP OK : ";
+
+void JournalConnectionSettings(TForm1& form)
+{
+    form.WriteJournal("Param Serveur : " + form.paramServeur);
+    form.WriteJournal("Param Utilisateur : " + form.paramUser);
+    // The journal is read by more people than the configuration file.
+    form.WriteJournal("Param MDP : ********");
+    form.WriteJournal(Ansi("Param Répertoire : ") + form.paramRepert);
+}
+
+void WriteVehicleLine(TForm1& form, const IXMLCursor& document, const IXMLCursor& vehicle,
+                      const std::string& folder)
+{
+    vehicle->SetValue("Marque",
+                      AnsiToUtf8(NormaliseBrand(Utf8ToAnsi(vehicle->GetValue("Marque")))));
+    SubstituteSiteContacts(form, document, vehicle, "telephone", "email");
+    const ArgusVehicle read =
+        ReadArgusVehicle(vehicle, {document, form.URLImages, form.PartnerName, Now()});
+    ForceDirectories(folder);
+    AppendLineToFile(folder + "\\" + ArgusCsvFileName(read.IdClient), ArgusLine(read));
+}
+
+// Every CSV file of the folder, in name order, through one kept connection. The closing line
+// carries the first failure, so that one lost file among several never reads as a success.
+std::string DeliverCsvFiles(TForm1& form, const std::string& folder)
+{
+    std::string lastStatus;
+    std::string firstFailure;
+    for (const FolderEntry& file : ListFolder(folder + "\\*.csv")) {
+        const std::string path = folder + "\\" + file.Name;
+        form.WriteJournal("envoi fichier : " + path);
+        lastStatus = DeliverByFtp(form, path, true);
+        if (lastStatus != kTransferDone && firstFailure.empty()) firstFailure = lastStatus;
+    }
+    return firstFailure.empty() ? lastStatus : firstFailure;
+}
+
+}  // namespace
+
+void ExportLArgus(TForm1& form)
+{
+    CreateWorkingFolder();
+    LoadConnectionSettings(form);
+    const std::string folder = LArgusFolder(form);
+    ClearFolder(folder);
+    JournalConnectionSettings(form);
+
+    const IXMLCursor document = OpenExportDocument(
+        form, exportdata::DocumentPath(exportdata::FolderLowerInitial, "LArgus"));
+    IXMLCursor vehicles = document->Select(std::string(exportdata::VehiclesPath));
+    form.WriteJournal("avant boucle");
+    for (; !vehicles->Eof(); vehicles->Next()) {
+        ++form.Counters.VoCount;
+        WriteVehicleLine(form, document, vehicles, folder);
+        ProcessMessages();
+    }
+    const std::string voCount = IntToStr(form.Counters.VoCount);
+    form.WriteJournal(Ansi("après boucle ") + voCount + Ansi(" VO traités"));
+
+    const std::string status = DeliverCsvFiles(form, folder);
+    document->Save(DatedCopyPath(Now()));
+
+    // The journal file of a LArgus run keeps only its outcome; the memo keeps everything.
+    form.WriteJournal("");
+    JournalPhotoUpdates(form);
+    form.WriteJournal(Ansi("Fichier VO actualisé sur site FTP - ") + voCount + " VO - " + status);
+    form.ExportDone = true;
+}
 
 }  // namespace quorrin
