@@ -158,6 +158,7 @@ private:
     void AppendMonth(size_t count)
     {
         if (count <= 2) AppendNumber(when_.Month, count);
+        else if (when_.Month < 1 || when_.Month > 12) return;
         else if (count == 3) out_ += settings_.ShortMonthNames[when_.Month - 1];
         else out_ += settings_.LongMonthNames[when_.Month - 1];
     }
