@@ -79,7 +79,7 @@ TEST_F(DeliverByFtpTest, UploadsIntoTheLoginFolderAndReportsOnTheWay)
 TEST_F(DeliverByFtpTest, UploadsIntoTheRemoteFolderAsWritten)
 {
     std::filesystem::create_directories(Remote("feeds/in"));
-    for (const std::string& folder : {"feeds/in", "/feeds/in"}) {
+    for (const std::string folder : {"feeds/in", "/feeds/in"}) {
         std::filesystem::remove(Remote("feeds/in/SorbaneDatasVO-20261212.xml"));
         form.paramRepert = folder;
         EXPECT_EQ(DeliverByFtp(form, feed, false), kOk) << folder;
