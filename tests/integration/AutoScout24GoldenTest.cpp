@@ -239,6 +239,21 @@ TEST_F(AutoScout24Golden, VpnAddsItsFourColumnsAndSharesTheAutoScout24Folder)
                                "0000067890.zip - 3 VO\r\n");
 }
 
+TEST_F(AutoScout24Golden, AFeedThatCannotBeWrittenEndsTheRunBeforeAnythingIsDelivered)
+{
+    Install("autoscout24", "vehicles", "ExpDatasAutoScout24.xml");
+    // A folder in the feed file's place survives the emptying of the working folder.
+    std::filesystem::create_directories(installation.Windir() / "TEMP" / "AS24" / "0000012345.csv");
+
+    const InstallationRun run = installation.Run("autoscout24");
+
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Errors.find("Cannot create file "), std::string::npos) << run.Errors;
+    EXPECT_TRUE(run.Received.empty());
+    for (const std::string& line : ReportLines(run.Memo))
+        EXPECT_EQ(line.find("Zip File : "), std::string::npos) << line;
+}
+
 TEST_F(AutoScout24Golden, AMissingDocumentEndsTheRunBeforeAnythingIsDelivered)
 {
     const InstallationRun run = installation.Run("autoscout24");
