@@ -186,6 +186,22 @@ TEST_F(LArgusExport, DocumentWithoutVehiclesSendsNothing)
     EXPECT_TRUE(run.Received.empty());
 }
 
+TEST_F(LArgusExport, AFeedFileThatCannotBeWrittenEndsTheRunBeforeAnyDelivery)
+{
+    installation_.CopyDocument(kGolden / "vehicles" / kDocument, kDocument);
+    installation_.WriteIni(IniFor("${FTP}") + "PathTemp=\\TEMP\\blocked\n");
+    PrepareServer();
+    installation_.AddFile("win/TEMP/blocked", "a file where the LArgus folder should be");
+
+    const InstallationRun run = installation_.Run("largus");
+
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_THAT(run.Errors, HasSubstr("Cannot write file "));
+    EXPECT_THAT(run.Journal, HasSubstr("avant boucle"));
+    EXPECT_THAT(run.Journal, Not(HasSubstr("boucle 6 VO")));
+    EXPECT_TRUE(run.Received.empty());
+}
+
 TEST_F(LArgusExport, MissingDocumentEndsTheRunWithTheCursorMessage)
 {
     installation_.WriteIni(IniFor("${FTP}"));
