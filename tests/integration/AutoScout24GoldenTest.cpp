@@ -25,7 +25,7 @@ const std::filesystem::path Golden =
 constexpr const char* Clock = "2026-03-10 09:00:00";
 constexpr const char* Stamp = "10/03/2026 09:00:00 - ";
 
-// Photos of the server test: the photo server holds the first photo and its thumbnail only.
+// ${PHOTO_SERVER} and ${TEST_PHOTOS}: the photo server, and whether photos are looked up there.
 constexpr const char* IniTemplate = R"([Options]
 Debug=0
 [Marnoth]
@@ -141,7 +141,8 @@ TEST_F(AutoScout24Golden, AnEmptyDocumentDeliversAnArchiveHoldingOnlyTheEmptyFee
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     ASSERT_EQ(run.Received.count("autoscout24/0000012345.zip"), 1u);
     const FileTree archive = Unzip(run.Received.at("autoscout24/0000012345.zip"));
-    EXPECT_EQ(archive, (FileTree{{"0000012345.csv", GoldenFile("autoscout24/empty/0000012345.csv")}}));
+    const std::string emptyFeed = GoldenFile("autoscout24/empty/0000012345.csv");
+    EXPECT_EQ(archive, (FileTree{{"0000012345.csv", emptyFeed}}));
     EXPECT_EQ(run.Journal, std::string(Stamp) +
                                "Transfert FTP OK : Fichier VO actualis\xE9 sur site FTP : "
                                "0000012345.zip - 0 VO\r\n");
@@ -184,7 +185,7 @@ TEST_F(AutoScout24Golden, VehiclesGiveTheHandCheckedFeedAndTheirPhotoCopies)
     EXPECT_EQ(run.Journal, std::string(Stamp) +
                                "Transfert FTP OK : Fichier VO actualis\xE9 sur site FTP : "
                                "0000012345.zip - 3 VO\r\n");
-    // The document is kept, unchanged, under the run's date and time.
+    // A copy of the document is kept under the run's date and time.
     EXPECT_TRUE(std::filesystem::exists(installation.Windir() / "TEMP" / "Quorrin" /
                                         "202603100900.xml"));
 }
@@ -202,8 +203,10 @@ TEST_F(AutoScout24Golden, PhotosThePhotoServerLacksAreCountedWhenTheServerIsTest
     const InstallationRun run = installation.Run("autoscout24");
 
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    // The server holds the first photo and its thumbnail only.
     const std::vector<std::string> report = ReportLines(run.Memo);
-    for (const char* update : {"Update 1 : 100/01/peugeot-b.jpg", "Update 2 : 100/01/peugeot-bm.jpg",
+    for (const char* update : {"Update 1 : 100/01/peugeot-b.jpg",
+                               "Update 2 : 100/01/peugeot-bm.jpg",
                                "Update 3 : 100/02/peugeot-c.jpg"})
         EXPECT_NE(std::find(report.begin(), report.end(), std::string("-> ") + Stamp + update),
                   report.end())

@@ -18,7 +18,8 @@ namespace {
 bool CopyVehiclePhotos(TForm1& form, TXMLCursor& document, const std::string& workFolder,
                        const FeedRecord& record)
 {
-    IXMLCursor photos = document.Select(exportdata::PhotosOfVehiclePath(AnsiToUtf8(record.Field("idVO"))));
+    const std::string idVO = AnsiToUtf8(record.Field("idVO"));
+    IXMLCursor photos = document.Select(exportdata::PhotosOfVehiclePath(idVO));
     int number = 0;
     for (; !photos->Eof(); photos->Next()) {
         const std::string name = Utf8ToAnsi(photos->GetValue("NomImage")) + ".jpg";
@@ -40,8 +41,9 @@ std::string BuildAutoScout24Feed(TForm1& form, const IXMLCursor& document,
     std::string feed;
     for (; !vehicles->Eof(); vehicles->Next()) {
         ++form.Counters.VoCount;
-        FeedRecord record(
-            [&vehicles](const std::string& field) { return Utf8ToAnsi(vehicles->GetValue(field)); });
+        FeedRecord record([&vehicles](const std::string& field) {
+            return Utf8ToAnsi(vehicles->GetValue(field));
+        });
         record.IdClient = idClient;
         record.Reference = PartnerAdvertReference(form.PartnerName, record, Now());
         record.HasPhoto = CopyVehiclePhotos(form, *document, workFolder, record);

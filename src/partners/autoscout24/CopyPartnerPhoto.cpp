@@ -41,7 +41,8 @@ void CopyPartnerPhoto(TForm1& form, const std::string& workFolder, int number,
     form.SetLabel1("Image " + IntToStr(++form.Counters.PhotoCount) + " : " + source);
     CheckPhotoFile(form, relativePath, source);
 
-    const std::string thumbnailPath = PhotoPathFromUrl(ReplaceAllNoCase(photoName, ".jpg", "m.jpg"));
+    const std::string thumbnailPath =
+        PhotoPathFromUrl(ReplaceAllNoCase(photoName, ".jpg", "m.jpg"));
     CheckPhotoFile(form, thumbnailPath, StorePath(form, thumbnailPath));
 }
 

@@ -33,9 +33,9 @@ void PrepareWorkFolder(const std::string& windir, const std::string& workFolder)
 
 IXMLCursor LoadDocument(const std::string& partnerName)
 {
-    const bool autoScout24 = partnerName == "AUTOSCOUT24";
+    const char* partner = partnerName == "AUTOSCOUT24" ? "AutoScout24" : "VPN";
     IXMLCursor document = TXMLCursor::Create();
-    document->Load(exportdata::DocumentPath(exportdata::Folder, autoScout24 ? "AutoScout24" : "VPN"));
+    document->Load(exportdata::DocumentPath(exportdata::Folder, partner));
     return document;
 }
 
