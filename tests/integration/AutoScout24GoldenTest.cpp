@@ -242,6 +242,23 @@ TEST_F(AutoScout24Golden, VpnAddsItsFourColumnsAndSharesTheAutoScout24Folder)
                                "0000067890.zip - 3 VO\r\n");
 }
 
+TEST_F(AutoScout24Golden, AConfiguredWorkingFolderIsCreatedWithItsParents)
+{
+    Install("vpn", "vehicles", "ExpDatasVPN.xml");
+    // The last section of the file is [VPN].
+    installation.WriteIni(Replace(Replace(IniTemplate, "${PHOTO_SERVER}", "${UNUSED_FTP}"),
+                                  "${TEST_PHOTOS}", "0") +
+                          "PathTemp=\\TEMP\\Partenaires\\VPN\n");
+
+    const InstallationRun run = installation.Run("vpn");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    const FileTree folder =
+        ReadFileTree(installation.Windir() / "TEMP" / "Partenaires" / "VPN");
+    EXPECT_EQ(folder.size(), 3u);  // the feed and both photo copies
+    EXPECT_EQ(Unzip(run.Received.at("vpn/0000067890.zip")), folder);
+}
+
 TEST_F(AutoScout24Golden, AFeedThatCannotBeWrittenEndsTheRunBeforeAnythingIsDelivered)
 {
     Install("autoscout24", "vehicles", "ExpDatasAutoScout24.xml");
