@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 
-#include "OffscreenApplication.h"
 #include "app/PartnerRoutes.h"
 #include "gui/MainWindow.h"
 #include "platform/Error.h"
@@ -27,7 +26,6 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OffscreenApplication();
         setenv("Windir", (temp.Path() / "windows").c_str(), 1);
         setenv("QUORRIN_DRIVE_C", (temp.Path() / "c").c_str(), 1);
         temp.Write("program/Quorrin.ini", "");

@@ -4,7 +4,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "OffscreenApplication.h"
 #include "gui/MainWindow.h"
 
 namespace quorrin::test {
@@ -14,7 +13,6 @@ class ProgressWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OffscreenApplication();
         window = std::make_unique<MainWindow>(std::vector<std::string>{});
         window->show();
     }
