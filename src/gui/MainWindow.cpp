@@ -154,7 +154,8 @@ void MainWindow::Connect()
 
 void MainWindow::MemoLineAdded(const std::string& line)
 {
-    memo_->appendPlainText(FromAnsi(line));
+    // A journalled document keeps its CR LF line ends; the memo shows them as line breaks.
+    memo_->appendPlainText(FromAnsi(ReplaceAll(line, "\r\n", "\n")));
 }
 
 void MainWindow::MemoCleared()
