@@ -1,0 +1,33 @@
+#include "app/VehicleWalk.h"
+
+#include "app/TForm1.h"
+#include "data/ExportDataDocument.h"
+#include "platform/Ansi.h"
+
+namespace quorrin {
+
+IXMLCursor OpenExportDocument(const std::string& path)
+{
+    IXMLCursor document = TXMLCursor::Create();
+    document->Load(path);
+    return document;
+}
+
+void ResetRunCounters(TForm1& form)
+{
+    form.Counters = RunCounters{};
+}
+
+IXMLCursor SelectVehicles(TForm1& form, const IXMLCursor& document, const std::string& journalLine)
+{
+    IXMLCursor vehicles = document->Select(std::string(exportdata::VehiclesPath));
+    form.WriteJournal(journalLine);
+    return vehicles;
+}
+
+std::string FirstSelectJournalLine()
+{
+    return Ansi("Après premier Select DataVO");
+}
+
+}  // namespace quorrin
