@@ -1,10 +1,10 @@
 #include "partners/largus/ArgusVehicle.h"
 
-#include "data/AdvertReference.h"
+#include "app/TForm1.h"
+#include "app/VehicleReference.h"
 #include "data/EquipmentCodes.h"
 #include "data/ExportDataDocument.h"
 #include "platform/Ansi.h"
-#include "platform/Formats.h"
 
 namespace quorrin {
 
@@ -17,49 +17,39 @@ std::string Field(const IXMLCursor& record, const char* name)
     return Utf8ToAnsi(record->GetValue(name));
 }
 
-std::string Reference(const IXMLCursor& vehicle, const ArgusVehicle& read,
-                      const ArgusReading& reading)
-{
-    // Vehicles of type 1 carry no category in their reference.
-    const bool typeOne = StrToIntDef(Field(vehicle, "TypeVO"), 0) == 1;
-    const std::string category = typeOne ? std::string() : read.Marque;
-    return BuildReference(category, Field(vehicle, "RefSite"), Field(vehicle, "RefExpo"),
-                          reading.PartnerName, reading.Now) +
-           "-" + Field(vehicle, "idNVO");
-}
-
-ArgusEquipment ReadEquipment(const IXMLCursor& vehicle, const IXMLCursor& document)
+// The vehicle's cursor reaches the document's equipment table as well as any other would.
+ArgusEquipment ReadEquipment(const IXMLCursor& vehicle)
 {
     ArgusEquipment equipment;
     equipment.Interior = Field(vehicle, "EqutInterieur");
-    equipment.InteriorLabels = ExpandEquipmentCodes(document, equipment.Interior);
+    equipment.InteriorLabels = ExpandEquipmentCodes(vehicle, equipment.Interior);
     equipment.Exterior = Field(vehicle, "EqutExterieur");
-    equipment.ExteriorLabels = ExpandEquipmentCodes(document, equipment.Exterior);
+    equipment.ExteriorLabels = ExpandEquipmentCodes(vehicle, equipment.Exterior);
     equipment.Safety = Field(vehicle, "EqutSecurite");
-    equipment.SafetyLabels = ExpandEquipmentCodes(document, equipment.Safety);
+    equipment.SafetyLabels = ExpandEquipmentCodes(vehicle, equipment.Safety);
     equipment.Complement = Field(vehicle, "InfoComplement");
     return equipment;
 }
 
-std::vector<std::string> PhotoUrls(const IXMLCursor& vehicle, const ArgusReading& reading)
+std::vector<std::string> PhotoUrls(const IXMLCursor& vehicle, const std::string& urlImages)
 {
     std::vector<std::string> urls;
     const std::string path =
         exportdata::PhotosOfVehiclePath(vehicle->GetValue(std::string(exportdata::field::idVO)));
-    for (IXMLCursor photo = reading.Document->Select(path);
-         !photo->Eof() && urls.size() < kPhotoCells; photo->Next()) {
-        urls.push_back(reading.URLImages + "/" + Field(photo, "NomImage") + ".jpg");
+    for (IXMLCursor photo = vehicle->Select(path); !photo->Eof() && urls.size() < kPhotoCells;
+         photo->Next()) {
+        urls.push_back(urlImages + "/" + Field(photo, "NomImage") + ".jpg");
     }
     return urls;
 }
 
 }  // namespace
 
-ArgusVehicle ReadArgusVehicle(const IXMLCursor& vehicle, const ArgusReading& reading)
+ArgusVehicle ReadArgusVehicle(const TForm1& form, const IXMLCursor& vehicle)
 {
     ArgusVehicle read;
     read.Marque = Field(vehicle, "Marque");
-    read.Reference = Reference(vehicle, read, reading);
+    read.Reference = VehicleReference(form, vehicle, read.Marque);
     read.IdClient = Field(vehicle, "id-Client");
     read.Modele = Field(vehicle, "Modele");
     read.Version = Field(vehicle, "Version");
@@ -74,15 +64,15 @@ ArgusVehicle ReadArgusVehicle(const IXMLCursor& vehicle, const ArgusReading& rea
     read.TypeCarrosserie = Field(vehicle, "TypeCarrosserie");
     read.NombreDePortes = Field(vehicle, "NombreDePortes");
     read.Garantie = Field(vehicle, "Garantie");
-    read.Equipment = ReadEquipment(vehicle, reading.Document);
-    read.ComplementLabels = ExpandEquipmentCodes(reading.Document, read.Equipment.Complement);
+    read.Equipment = ReadEquipment(vehicle);
+    read.ComplementLabels = ExpandEquipmentCodes(vehicle, read.Equipment.Complement);
     read.nomvendeur = Field(vehicle, "nomvendeur");
     read.CodePostal = Field(vehicle, "CodePostal");
     read.Ville = Field(vehicle, "Ville");
     read.telephone = Field(vehicle, "telephone");
     read.email = Field(vehicle, "email");
     read.PrixDuBien = Field(vehicle, "PrixDuBien");
-    read.PhotoUrls = PhotoUrls(vehicle, reading);
+    read.PhotoUrls = PhotoUrls(vehicle, form.URLImages);
     return read;
 }
 

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "partners/largus/ArgusEquipment.h"
-#include "platform/DateTime.h"
 #include "xml/XMLCursor.h"
 
 namespace quorrin {
+
+class TForm1;
 
 // What the LArgus line of one vehicle is made of, read from its DataVO record. Windows-1252.
 struct ArgusVehicle {
@@ -38,16 +39,8 @@ struct ArgusVehicle {
     std::vector<std::string> PhotoUrls;  // at most the eight the line has room for
 };
 
-// Where a record is read in: the document (equipment table and photo links), the photo URL
-// prefix, and what the advert reference depends on.
-struct ArgusReading {
-    IXMLCursor Document;
-    std::string URLImages;    // Windows-1252
-    std::string PartnerName;  // Windows-1252
-    DateTime Now;
-};
-
-// Reads the record the cursor stands on, after its brand and contacts were rewritten.
-ArgusVehicle ReadArgusVehicle(const IXMLCursor& vehicle, const ArgusReading& reading);
+// Reads the record the cursor stands on, after its brand and contacts were rewritten, with the
+// document's equipment labels and photo links and the run's photo URL prefix (URLImages).
+ArgusVehicle ReadArgusVehicle(const TForm1& form, const IXMLCursor& vehicle);
 
 }  // namespace quorrin

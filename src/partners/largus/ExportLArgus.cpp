@@ -1,16 +1,24 @@
 #include "partners/largus/ExportLArgus.h"
 
+#include "app/ClosingJournal.h"
+#include "app/ConnectionSettings.h"
+#include "app/DatedNames.h"
+#include "app/Defaults.h"
+#include "app/SiteSubstitution.h"
 #include "app/TForm1.h"
+#include "app/VehicleWalk.h"
+#include "app/WorkingFolder.h"
 #include "data/ExportDataDocument.h"
 #include "data/TextFiles.h"
 #include "data/VehicleText.h"
 #include "delivery/DeliverByFtp.h"
 #include "partners/largus/ArgusFileName.h"
 #include "partners/largus/ArgusLine.h"
-#include "partners/largus/LArgusFrame.h"
 #include "platform/Ansi.h"
+#include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Formats.h"
+#include "platform/IniFile.h"
 #include "platform/MessagePump.h"
 #include "xml/XMLCursor.h"
 
@@ -30,14 +38,19 @@ void JournalConnectionSettings(TForm1& form)
     form.WriteJournal(Ansi("Param Répertoire : ") + form.paramRepert);
 }
 
-void WriteVehicleLine(TForm1& form, const IXMLCursor& document, const IXMLCursor& vehicle,
-                      const std::string& folder)
+// Windir + [LARGUS] PathTemp.
+std::string LArgusFolder(const TForm1& form)
+{
+    return WindowsSubfolder(
+        form.Ini->ReadString(form.PartnerName, "PathTemp", defaults::largus::PathTemp));
+}
+
+void WriteVehicleLine(TForm1& form, const IXMLCursor& vehicle, const std::string& folder)
 {
     vehicle->SetValue("Marque",
                       AnsiToUtf8(NormaliseBrand(Utf8ToAnsi(vehicle->GetValue("Marque")))));
-    SubstituteSiteContacts(form, document, vehicle, "telephone", "email");
-    const ArgusVehicle read =
-        ReadArgusVehicle(vehicle, {document, form.URLImages, form.PartnerName, Now()});
+    SubstituteSiteContacts(form, vehicle, "telephone", "email");
+    const ArgusVehicle read = ReadArgusVehicle(form, vehicle);
     ForceDirectories(folder);
     AppendLineToFile(folder + "\\" + ArgusCsvFileName(read.IdClient), ArgusLine(read));
 }
@@ -61,30 +74,30 @@ std::string DeliverCsvFiles(TForm1& form, const std::string& folder)
 
 void ExportLArgus(TForm1& form)
 {
-    CreateWorkingFolder();
-    LoadConnectionSettings(form);
+    PrepareWorkingFolder();
+    FillConnectionEdits(form);
     const std::string folder = LArgusFolder(form);
     ClearFolder(folder);
     JournalConnectionSettings(form);
 
-    const IXMLCursor document = OpenExportDocument(
-        form, exportdata::DocumentPath(exportdata::FolderLowerInitial, "LArgus"));
-    IXMLCursor vehicles = document->Select(std::string(exportdata::VehiclesPath));
-    form.WriteJournal("avant boucle");
+    const IXMLCursor document =
+        OpenExportDocument(exportdata::DocumentPath(exportdata::FolderLowerInitial, "LArgus"));
+    ResetRunCounters(form);
+    IXMLCursor vehicles = SelectVehicles(form, document, "avant boucle");
     for (; !vehicles->Eof(); vehicles->Next()) {
         ++form.Counters.VoCount;
-        WriteVehicleLine(form, document, vehicles, folder);
+        WriteVehicleLine(form, vehicles, folder);
         ProcessMessages();
     }
     const std::string voCount = IntToStr(form.Counters.VoCount);
     form.WriteJournal(Ansi("après boucle ") + voCount + Ansi(" VO traités"));
 
     const std::string status = DeliverCsvFiles(form, folder);
-    document->Save(DatedCopyPath(Now()));
+    document->Save(DatedDocumentPath(Now()));
 
     // The journal file of a LArgus run keeps only its outcome; the memo keeps everything.
-    form.WriteJournal("");
-    JournalPhotoUpdates(form);
+    RestartJournal(form);
+    JournalUpdatedPhotos(form);
     form.WriteJournal(Ansi("Fichier VO actualisé sur site FTP - ") + voCount + " VO - " + status);
     form.ExportDone = true;
 }
