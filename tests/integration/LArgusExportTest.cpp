@@ -64,7 +64,10 @@ std::vector<std::string> MemoLinesWith(const std::string& memo, const std::strin
 class LArgusExport : public ::testing::Test {
 protected:
     // The server's folder for the feeds, as on the partner's server.
-    void PrepareServer() { std::filesystem::create_directories(installation_.Ftp().Home() / "largus"); }
+    void PrepareServer()
+    {
+        std::filesystem::create_directories(installation_.Ftp().Home() / "largus");
+    }
 
     Installation installation_;
 };
@@ -209,8 +212,8 @@ TEST_F(LArgusExport, MissingDocumentEndsTheRunWithTheCursorMessage)
     const InstallationRun run = installation_.Run("largus");
 
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_THAT(run.Errors, HasSubstr("TXMLCursor.Load FileName[c:\\projects\\krenna\\data\\quorrin\\"
-                                      "ExpDatasLArgus.xml] does not exists"));
+    EXPECT_THAT(run.Errors, HasSubstr("TXMLCursor.Load FileName[c:\\projects\\krenna\\data\\"
+                                      "quorrin\\ExpDatasLArgus.xml] does not exists"));
     EXPECT_THAT(run.Journal, HasSubstr(std::string(kStamp) + "Param MDP : ********\r\n"));
     EXPECT_THAT(run.Journal, Not(HasSubstr("avant boucle")));
     EXPECT_TRUE(run.Received.empty());

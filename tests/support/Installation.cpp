@@ -21,7 +21,8 @@ std::string UpperCase(std::string text)
 
 std::string ReplaceEvery(std::string text, const std::string& from, const std::string& to)
 {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -35,7 +36,8 @@ FileTree ReadFileTree(const std::filesystem::path& folder)
     if (!std::filesystem::is_directory(folder)) return files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
-        files[entry.path().lexically_relative(folder).generic_string()] = TempDir::Read(entry.path());
+        const std::string relative = entry.path().lexically_relative(folder).generic_string();
+        files[relative] = TempDir::Read(entry.path());
     }
     return files;
 }
@@ -92,7 +94,9 @@ std::string Installation::Journal(const std::string& partnerUpperCase) const
     // The program finds its folders without regard to case, so look the same way.
     const std::string wanted = UpperCase("Tessilon" + partnerUpperCase + ".log");
     for (const auto& entry : std::filesystem::directory_iterator(Windir() / "TEMP")) {
-        if (UpperCase(entry.path().filename().string()) == wanted) return TempDir::Read(entry.path());
+        if (UpperCase(entry.path().filename().string()) == wanted) {
+            return TempDir::Read(entry.path());
+        }
     }
     return "";
 }

@@ -31,9 +31,12 @@ constexpr const char* kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
     <LiensImages><idVO>7</idVO><NomImage>007/01/j</NomImage></LiensImages>
   </LiensImagesS>
   <LiensEquipementsS>
-    <LiensEquipements><AbbrEquip>CLIM</AbbrEquip><LibelleEquipement>Climatisation</LibelleEquipement></LiensEquipements>
-    <LiensEquipements><AbbrEquip>RADCD</AbbrEquip><LibelleEquipement>Radio CD</LibelleEquipement></LiensEquipements>
-    <LiensEquipements><AbbrEquip>GAR</AbbrEquip><LibelleEquipement>Garantie</LibelleEquipement></LiensEquipements>
+    <LiensEquipements><AbbrEquip>CLIM</AbbrEquip>
+      <LibelleEquipement>Climatisation</LibelleEquipement></LiensEquipements>
+    <LiensEquipements><AbbrEquip>RADCD</AbbrEquip>
+      <LibelleEquipement>Radio CD</LibelleEquipement></LiensEquipements>
+    <LiensEquipements><AbbrEquip>GAR</AbbrEquip>
+      <LibelleEquipement>Garantie</LibelleEquipement></LiensEquipements>
   </LiensEquipementsS>
 </document>)";
 
@@ -60,7 +63,8 @@ TEST_F(ArgusVehicleReading, FirstEightPhotosOfTheVehicleInDocumentOrder)
     ASSERT_EQ(v.PhotoUrls.size(), 8u);
     const char* names = "abcdefgh";
     for (size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(v.PhotoUrls[i], std::string("http://photos.invalid/marnoth/007/01/") + names[i] + ".jpg");
+        EXPECT_EQ(v.PhotoUrls[i],
+                  std::string("http://photos.invalid/marnoth/007/01/") + names[i] + ".jpg");
     }
 }
 
