@@ -190,8 +190,12 @@ void FtpClient::Put(const std::string& localPath, const std::string& remoteName)
     impl_->RequireConnection();
     FILE* file = std::fopen(localPath.c_str(), "rb");
     if (!file) throw Error("Cannot open file \"" + localPath + "\"");
+    // A folder opens like a file here; it must fail before the server creates an empty file.
     struct stat status {};
-    fstat(fileno(file), &status);
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
+        std::fclose(file);
+        throw Error("Cannot open file \"" + localPath + "\"");
+    }
     try {
         impl_->Prepare(FtpUrl(impl_->address, impl_->folder, remoteName));
         curl_easy_setopt(impl_->curl, CURLOPT_UPLOAD, 1L);

@@ -158,6 +158,7 @@ TEST_F(FtpClientTest, RefusedOrImpossibleStoresFail)
 
     auto writer = Connected();
     EXPECT_THROW(writer->Put((dir.Path() / "local/missing.csv").string(), "missing.csv"), Error);
+    EXPECT_THROW(writer->Put((dir.Path() / "local").string(), "folder.csv"), Error);
     EXPECT_EQ(server.Commands("STOR").size(), 1u);  // the reader's refused one only
 }
 
