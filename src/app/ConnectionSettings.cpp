@@ -81,6 +81,11 @@ ConnectionDefaults ConnectionDefaultsOf(const std::string& partnerName)
     return found == table.end() ? ConnectionDefaults{kPhotoServer, std::nullopt} : found->second;
 }
 
+void ReadTestPhotoServer(TForm1& form)
+{
+    form.TestPhotoServer = TestFTPMarnothOn(*form.Ini, form.PartnerName);
+}
+
 void FillConnectionEdits(TForm1& form)
 {
     const IniFile& ini = *form.Ini;
@@ -91,7 +96,7 @@ void FillConnectionEdits(TForm1& form)
     if (defaults.PartnerServer)
         ReadFtpSection(ini, form.PartnerName, *defaults.PartnerServer,
                        {form.paramServeur, form.paramUser, form.paramPassword, form.paramRepert});
-    form.TestPhotoServer = TestFTPMarnothOn(ini, form.PartnerName);
+    ReadTestPhotoServer(form);
     form.ControlsChanged();
 }
 

@@ -25,9 +25,13 @@ struct ConnectionDefaults {
 
 ConnectionDefaults ConnectionDefaultsOf(const std::string& partnerName);
 
+// TestPhotoServer from [<PartnerName>] TestFTPMarnoth: photo presence on the photo server is
+// really tested unless the key is exactly "0".
+void ReadTestPhotoServer(TForm1& form);
+
 // The connection settings into the window's edits, for the running partner (form.PartnerName):
 // [Marnoth] into the photo-server edits, [<PartnerName>] into the partner edits (not for the
-// partners whose clients have their own servers), and TestPhotoServer from TestFTPMarnoth.
+// partners whose clients have their own servers), and ReadTestPhotoServer.
 // Every network operation of the run takes its parameters from these edits.
 void FillConnectionEdits(TForm1& form);
 

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "data/ExportDataDocument.h"
 #include "platform/Ansi.h"
+#include "platform/MessagePump.h"
 
 namespace quorrin {
 
@@ -23,6 +24,12 @@ IXMLCursor SelectVehicles(TForm1& form, const IXMLCursor& document, const std::s
     IXMLCursor vehicles = document->Select(std::string(exportdata::VehiclesPath));
     form.WriteJournal(journalLine);
     return vehicles;
+}
+
+void NextRecord(const IXMLCursor& records)
+{
+    records->Next();
+    ProcessMessages();
 }
 
 std::string FirstSelectJournalLine()

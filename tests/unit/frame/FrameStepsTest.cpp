@@ -11,6 +11,7 @@
 #include "data/AdvertReference.h"
 #include "platform/Ansi.h"
 #include "platform/Error.h"
+#include "platform/MessagePump.h"
 
 namespace quorrin::test {
 namespace {
@@ -75,6 +76,21 @@ TEST_F(FrameSteps, ADocumentWithoutVehiclesWalksNothingAndIsCleanedUp)
     for (const char* group : {"/document/LiensImagesS", "/document/LiensEquipementsS", "/document/Aliases"})
         EXPECT_TRUE(document->Select(group)->Eof()) << group;
     EXPECT_FALSE(document->Select("/document/DataVOS")->Eof());
+}
+
+TEST_F(FrameSteps, EveryStepOfTheWalkLetsTheWindowProcessItsMessages)
+{
+    const IXMLCursor document = TXMLCursor::Create();
+    document->LoadXML("<document><DataVOS><DataVO/><DataVO/></DataVOS></document>");
+    const IXMLCursor vehicles = SelectVehicles(form, document, "avant boucle");
+    int pumped = 0;
+    SetMessagePump([&] { ++pumped; });
+    int walked = 0;
+    for (; !vehicles->Eof(); NextRecord(vehicles)) ++walked;
+    SetMessagePump({});
+    EXPECT_EQ(walked, 2);
+    EXPECT_EQ(pumped, 2);
+    EXPECT_EQ(JournalTexts(), Lines{"avant boucle"});
 }
 
 TEST_F(FrameSteps, ThePhotoUpdateLineAppearsOnlyWhenPhotosWereUpdated)
