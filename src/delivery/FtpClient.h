@@ -24,7 +24,10 @@ public:
     std::string Username;
     std::string Password;
 
+    // Opens a new connection and logs in (closing an open one first); throws when the server
+    // cannot be reached or refuses the login.
     void Connect();
+    // True while the logged-in connection is open; false once the server has closed it.
     bool Connected() const;
     void Disconnect();
 
@@ -35,8 +38,10 @@ public:
     // reply when it refuses.
     void MakeDir(const std::string& folder);
     // Local paths are native paths; remote names are relative to the current folder.
+    // Stores the file, replacing a remote file of that name.
     void Put(const std::string& localPath, const std::string& remoteName);
-    // Retrieves without overwriting an existing local file and without resuming.
+    // Retrieves without overwriting an existing local file and without resuming; a failed
+    // retrieve leaves no local file.
     void Get(const std::string& remoteName, const std::string& localPath);
     // Modification time by MDTM as "yyyymmddhhnnss"; nothing when the reply is not 213.
     std::optional<std::string> FileDate(const std::string& remoteName);
