@@ -32,9 +32,8 @@ std::string NormaliseBrand(std::string_view brand)
 
 int32_t LeadingNumber(std::string_view text, int32_t fallback)
 {
-    const std::string_view piece = text.substr(0, text.find_first_of(" p"));
-    std::string_view digits = piece;
-    if (digits.size() > 1 && digits.front() == '+') digits.remove_prefix(1);
+    std::string_view digits = text.substr(0, text.find_first_of(" p"));
+    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
     int32_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return fallback;

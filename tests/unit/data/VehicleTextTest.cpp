@@ -23,7 +23,7 @@ TEST(LeadingNumber, ReadsTheIntegerBeforeTheFirstBlankOrLowerCaseP)
     const std::pair<std::string, int32_t> cases[] = {
         {"5p", 5},   {"5 portes", 5}, {"12", 12},   {"12 mois", 12}, {"5p avec hayon", 5},
         {"-3 x", -3}, {"P5", -1},     {"p5", -1},   {"5P", -1},      {"", -1},
-        {"abc", -1}, {"5.5 p", -1},   {"99999999999", -1},           {"+7", 7},
+        {"abc", -1}, {"5.5 p", -1},   {"99999999999", -1},           {"+7", 7}, {"+-7", -1},
     };
     for (const auto& [text, number] : cases) EXPECT_EQ(LeadingNumber(text, -1), number) << text;
 }
