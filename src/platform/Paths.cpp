@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -79,19 +80,55 @@ std::string NewName(const std::string& name)
     return IsValidUtf8(name) ? name : AnsiToUtf8(name);
 }
 
+bool IsAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// key is already in lower case.
+bool AsciiEqualsKey(std::string_view candidate, std::string_view key)
+{
+    if (candidate.size() != key.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char c = candidate[i];
+        if ((c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) != key[i]) return false;
+    }
+    return true;
+}
+
+// Cheap for the usual ASCII names, since a folder may hold thousands of photos.
+bool SameName(std::string_view candidate, const std::string& key, bool asciiKey)
+{
+    if (IsAscii(candidate)) return asciiKey && AsciiEqualsKey(candidate, key);
+    return !asciiKey && NameKey(std::string(candidate)) == key;
+}
+
 std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name)
 {
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    DIR* dir = opendir(folder.c_str());
     if (!dir) return std::nullopt;
     const std::string key = NameKey(name);
+    const bool asciiKey = IsAscii(key);
     std::optional<std::string> best;
     while (const dirent* entry = readdir(dir)) {
-        const std::string candidate = entry->d_name;
+        const std::string_view candidate = entry->d_name;
         if (candidate == "." || candidate == "..") continue;
-        if (NameKey(candidate) == key && (!best || candidate < *best)) best = candidate;
+        if (SameName(candidate, key, asciiKey) && (!best || candidate < *best)) best = std::string(candidate);
     }
     closedir(dir);
     return best;
+}
+
+// The name under which part exists in folder: itself, else its first case variant in byte
+// order; when there is none, the name to create and existing becomes false.
+std::string ExistingName(const std::string& folder, const std::string& part, bool& existing)
+{
+    if (part == "." || part == ".." || Exists(folder + "/" + part)) return part;
+    const auto match = FindNoCase(folder.empty() ? "/" : folder, part);
+    existing = match.has_value();
+    return match ? *match : NewName(part);
 }
 
 std::vector<std::string> Components(const std::string& path)
@@ -128,22 +165,14 @@ std::string ResolvePath(const std::string& path)
 {
     const std::string native = ToNativePath(path);
     if (native.empty()) return native;
-    std::string resolved = native.front() == '/' ? "" : ".";
-    bool existing = true;
+    const bool absolute = native.front() == '/';
+    std::string resolved = absolute ? "" : ".";
+    bool existing = true;  // every component so far exists
     for (const std::string& part : Components(native)) {
-        const std::string parent = resolved.empty() ? "/" : resolved;
-        std::string name = part;
-        if (existing && part != "." && part != ".." && !Exists(resolved + "/" + part)) {
-            const auto match = FindNoCase(parent, part);
-            existing = match.has_value();
-            name = match ? *match : NewName(part);
-        } else if (!existing) {
-            name = NewName(part);
-        }
-        resolved += "/" + name;
+        resolved += "/" + (existing ? ExistingName(resolved, part, existing) : NewName(part));
     }
-    if (resolved.empty()) return "/";
-    return native.front() == '/' ? resolved : resolved.substr(2);
+    if (!absolute) return resolved.substr(std::min<size_t>(2, resolved.size()));
+    return resolved.empty() ? "/" : resolved;
 }
 
 std::string ExtractFileDir(const std::string& windowsOrNativePath)
