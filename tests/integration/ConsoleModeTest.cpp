@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "support/FtpServer.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -96,7 +97,32 @@ TEST_F(ConsoleModeTest, AcceptedPartnerRestartsItsJournalAndFailsWithoutFinished
     EXPECT_EQ(TempDir::Read(Journal("PVO")).find("an earlier run"), std::string::npos);
 }
 
-TEST_F(ConsoleModeTest, ErrorGoesToStandardErrorAndExitsWithOne)
+TEST_F(ConsoleModeTest, FinishedExportExitsWithZero)
+{
+    // A partner whose document holds no vehicle still runs its export to the end.
+    const std::string unused = FtpServer::UnusedHost();
+    WriteIni("[Marnoth]\nServeurFTP=" + unused + "\n[LARGUS]\nServeurFTP=" + unused + "\n");
+    temp.Write("c/projects/krenna/data/Quorrin/ExpDatasLArgus.xml",
+               "<?xml version=\"1.0\"?><document><DataVOS/></document>");
+    const auto result = Run({"largus"});
+
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.Out.substr(0, 4), "-> \n");
+    EXPECT_EQ(result.Out.back(), '\n');
+}
+
+TEST_F(ConsoleModeTest, ErrorEndingTheExportGoesToStandardErrorAndExitsWithOne)
+{
+    WriteIni("[Marnoth]\nServeurFTP=" + FtpServer::UnusedHost() + "\n");
+    const auto result = Run({"LArgus"});
+
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Err.rfind("TXMLCursor.Load FileName[", 0), 0u) << result.Err;
+    EXPECT_EQ(result.Out.substr(0, 4), "-> \n");
+}
+
+TEST_F(ConsoleModeTest, JournalThatCannotBeWrittenEndsTheRunWithOne)
 {
     WriteIni("[Options]\n");
     const auto notAFolder = temp.Write("windows-file", "");
