@@ -91,7 +91,8 @@ public:
     void AppendXMLCursor(const IXMLCursor& other);
     // Replaces the current node by deep copies of the other cursor's selected nodes.
     void ReplaceWithXMLCursor(const IXMLCursor& other);
-    // Removes the current node from the document.
+    // Removes the current node from the document. The selection still lists it, so the cursor
+    // keeps its position (reads still address the removed record) and Next goes on to the next.
     void Delete();
 
     // --- the underlying libxml2 objects (nullptr when absent) -------------------------------

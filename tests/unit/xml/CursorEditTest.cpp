@@ -98,6 +98,18 @@ TEST(CursorEdit, AppendChildOnAnEmptyCursorCreatesTheDocument)
     EXPECT_EQ(cursor->XML(), "<CLIENT><ANNONCE><Prix>100</Prix><Km>5</Km></ANNONCE></CLIENT>\r\n");
 }
 
+TEST(CursorEdit, InsertOperationsOnAnEmptyCursorCreateTheDocumentToo)
+{
+    using Insert = IXMLCursor (TXMLCursor::*)(const std::string&, const std::string&);
+    for (Insert insert : {&TXMLCursor::InsertBefore, &TXMLCursor::InsertAfter, &TXMLCursor::InsertFirstChild}) {
+        IXMLCursor cursor = TXMLCursor::Create();
+        IXMLCursor made = ((*cursor).*insert)("root", "v");
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->NodeName(), "root");
+        EXPECT_EQ(cursor->XML(), "<root>v</root>\r\n");
+    }
+}
+
 TEST(CursorEdit, AppendChildStandsOnTheNewElementAmongItsSiblings)
 {
     IXMLCursor record = LoadedCursor()->Select("/document/DataVOS/DataVO");
