@@ -10,10 +10,10 @@ namespace quorrin {
 
 namespace {
 
-void RemoveGroup(TForm1& form, const IXMLCursor& document, std::string_view groupPath,
+void RemoveGroup(TForm1& form, const IXMLCursor& document, const std::string& groupPath,
                  std::string_view journalLineUtf8)
 {
-    const IXMLCursor group = document->Select(std::string(groupPath));
+    const IXMLCursor group = document->Select(groupPath);
     form.WriteJournal(Ansi(journalLineUtf8));
     if (!group->Eof()) group->Delete();
 }

@@ -10,9 +10,9 @@ namespace {
 
 namespace field = exportdata::field;
 
-std::string UpperCaseValue(const IXMLCursor& record, std::string_view fieldName)
+std::string UpperCaseValue(const IXMLCursor& record, const std::string& fieldName)
 {
-    return AnsiToUtf8(AnsiUpperCase(Utf8ToAnsi(record->GetValue(std::string(fieldName)))));
+    return AnsiToUtf8(AnsiUpperCase(Utf8ToAnsi(record->GetValue(fieldName))));
 }
 
 struct Contacts {
@@ -23,12 +23,12 @@ struct Contacts {
 void ApplySite(TForm1& form, const IXMLCursor& site, const IXMLCursor& vehicle, const Contacts& read,
                const std::string& phoneField, const std::string& mailField)
 {
-    if (site->GetValue(std::string(field::Telephone)) == read.Phone) {
-        vehicle->SetValue(phoneField, site->GetValue(std::string(field::SRTel)));
+    if (site->GetValue(field::Telephone) == read.Phone) {
+        vehicle->SetValue(phoneField, site->GetValue(field::SRTel));
         ++form.Counters.PhoneSubstitutions;
     }
-    if (site->GetValue(std::string(field::Mail)) == read.Mail) {
-        vehicle->SetValue(mailField, site->GetValue(std::string(field::SRMail)));
+    if (site->GetValue(field::Mail) == read.Mail) {
+        vehicle->SetValue(mailField, site->GetValue(field::SRMail));
         ++form.Counters.MailSubstitutions;
     }
 }

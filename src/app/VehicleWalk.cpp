@@ -21,7 +21,7 @@ void ResetRunCounters(TForm1& form)
 
 IXMLCursor SelectVehicles(TForm1& form, const IXMLCursor& document, const std::string& journalLine)
 {
-    IXMLCursor vehicles = document->Select(std::string(exportdata::VehiclesPath));
+    IXMLCursor vehicles = document->Select(exportdata::VehiclesPath);
     form.WriteJournal(journalLine);
     return vehicles;
 }

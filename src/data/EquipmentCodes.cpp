@@ -12,7 +12,7 @@ std::string EquipmentLabel(TXMLCursor& document, const std::string& code)
     const IXMLCursor match =
         document.Select(exportdata::EquipmentByCodePath(AnsiToUtf8(AnsiUpperCase(code))));
     if (match->Eof()) return "";
-    return Utf8ToAnsi(match->GetValue(std::string(exportdata::field::LibelleEquipement)));
+    return Utf8ToAnsi(match->GetValue(exportdata::field::LibelleEquipement));
 }
 
 }  // namespace

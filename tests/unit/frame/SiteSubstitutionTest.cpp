@@ -26,7 +26,7 @@ protected:
                            infoVille + "</InfoVille><telephone>0320</telephone><email>vo@a.fr</email>"
                            "</DataVO></DataVOS><InfosSRS EOF=\"0\" RecordName=\"InfosSR\">" + sites +
                            "</InfosSRS></document>");
-        return document_->Select(std::string(exportdata::VehiclesPath));
+        return document_->Select(exportdata::VehiclesPath);
     }
 
     void ExpectContacts(const IXMLCursor& vehicle, const std::string& phone, const std::string& mail,
