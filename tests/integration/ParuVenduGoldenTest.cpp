@@ -1,0 +1,197 @@
+// The ParuVendu and AutoReflex exports run by the real program against a local FTP server, which
+// serves both as the photo server and as the partner's server. The delivered feed is compared
+// byte for byte with the feeds under golden/, written by hand from the partners' rules.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Installation.h"
+#include "support/TempDir.h"
+
+namespace quorrin::test {
+
+namespace {
+
+const std::filesystem::path Golden =
+    std::filesystem::path(QUORRIN_SOURCE_DIR) / "tests" / "integration" / "golden";
+
+// Thursday 12 February 2026, in week 06 of weeks that begin on Sunday: the week in the
+// references.
+constexpr const char* Clock = "2026-02-12 10:00:00";
+constexpr const char* Stamp = "12/02/2026 10:00:00 - ";
+constexpr const char* FeedName = "SorbaneDatasVO-20260212.xml";
+
+constexpr const char* Ini = R"([Options]
+URLImages=http://www.photos.example/marnoth
+Debug=0
+[Marnoth]
+ServeurFTP=${FTP}
+User=${FTP_USER}
+PassWord=${FTP_PASSWORD}
+PathFTP=marnoth
+[PARUVENDU]
+ServeurFTP=${FTP}
+User=${FTP_USER}
+PassWord=${FTP_PASSWORD}
+PathFTP=paruvendu
+TestFTPMarnoth=1
+FlgInfoEquip=1
+[AUTOREFLEX]
+ServeurFTP=${FTP}
+User=${FTP_USER}
+PassWord=${FTP_PASSWORD}
+PathFTP=autoreflex
+)";
+
+// Where a photo and its thumbnail lie before the run: in the local store, on the photo server.
+struct PhotoPlace {
+    const char* name;  // without ".jpg"
+    bool local;
+    bool server;
+};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The texts of the memo's journal lines (without "-> " and the stamp); the restart is "".
+std::vector<std::string> JournalTexts(const std::string& memo)
+{
+    std::vector<std::string> texts;
+    for (const std::string& line : Lines(memo)) {
+        if (line == "-> ") texts.push_back("");
+        if (line.starts_with(std::string("-> ") + Stamp))
+            texts.push_back(line.substr(3 + std::string(Stamp).size()));
+    }
+    return texts;
+}
+
+class ParuVenduGolden : public ::testing::Test {
+protected:
+    ParuVenduGolden()
+    {
+        installation.SetClock(Clock);
+        installation.WriteIni(Ini);
+        for (const char* folder : {"paruvendu", "autoreflex", "marnoth"})
+            std::filesystem::create_directories(installation.Ftp().Home() / folder);
+    }
+
+    void PlacePhotos(const std::vector<PhotoPlace>& photos)
+    {
+        for (const PhotoPlace& photo : photos) {
+            for (const std::string file : {std::string(photo.name) + ".jpg",
+                                           std::string(photo.name) + "m.jpg"}) {
+                if (photo.local) installation.AddFile(Images(file), "photo " + file);
+                if (photo.server) installation.AddFile(ServerPhoto(file), "photo " + file);
+            }
+        }
+    }
+
+    static std::string Images(const std::string& file) { return "c/projects/krenna/images/" + file; }
+    static std::string ServerPhoto(const std::string& file) { return "ftp/marnoth/" + file; }
+
+    std::string FeedPath() const
+    {
+        return installation.Windir().string() + "\\TEMP\\Quorrin\\" + FeedName;
+    }
+
+    Installation installation;
+};
+
+}  // namespace
+
+TEST_F(ParuVenduGolden, ParuVenduFeedFillsSixSlotsRewritesContactsAndSyncsEveryPhoto)
+{
+    installation.CopyDocument(Golden / "paruvendu" / "vehicles" / "ExpDatasParuVendu.xml",
+                              "ExpDatasParuVendu.xml");
+    PlacePhotos({{"201/02/clio-a", true, true},  {"201/02/clio-b", true, true},
+                 {"201/02/clio-c", true, true},  {"201/02/clio-d", true, true},
+                 {"201/02/clio-e", true, true},  {"201/02/clio-f", true, true},
+                 {"201/02/clio-g", false, false}, {"299/09/vendu", false, true},
+                 {"202/03/megane-a", true, false}, {"202/03/megane-b", true, false}});
+
+    const InstallationRun run = installation.Run("paruvendu");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    const std::string expected =
+        TempDir::Read(Golden / "paruvendu" / "vehicles" / FeedName);
+    EXPECT_EQ(run.Received.at(std::string("paruvendu/") + FeedName), expected);
+    // The dated copy holds the same document.
+    EXPECT_EQ(TempDir::Read(installation.Windir() / "TEMP" / "Quorrin" / "202602121000.xml"),
+              expected);
+
+    std::vector<std::string> journal = JournalTexts(run.Memo);
+    const auto result = std::find_if(journal.begin(), journal.end(), [](const std::string& text) {
+        return text.starts_with("Result : <?xml version=\"1.0\"?>");
+    });
+    ASSERT_NE(result, journal.end());
+    journal.erase(result);
+    const std::vector<std::string> expectedJournal = {
+        "",
+        "Après premier Select DataVO",
+        "Après premier Select LiensImages",
+        "Update 1 : megane-a.jpg",
+        "Update 2 : megane-am.jpg",
+        "Restore 3 : vendu.jpg",
+        "Restore 4 : vendum.jpg",
+        "Pb Existence : 201/02/clio-g.jpg",
+        "Pb Existence : clio-gm.jpg",
+        "Update 5 : megane-b.jpg",
+        "Update 6 : megane-bm.jpg",
+        "Avant Suppression LiensImages",
+        "Avant Suppression LiensEquipements",
+        "Après Suppression LiensImages & LiensEquipements & Aliases",
+        "Après Aliases",
+        "Après Replacements",
+        "Avant Enregistrement",
+        "",
+        "Nb Photos Mises à jour : 6 photos --- ",
+        "Début Transfert :  - 3 VO - 10 photos",
+        "Transfert FTP OK : Fichier VO actualisé sur site FTP : PARUVENDU - " + FeedPath(),
+    };
+    EXPECT_EQ(journal, expectedJournal);
+    EXPECT_EQ(run.Journal,
+              std::string(Stamp) + "Nb Photos Mises \xE0 jour : 6 photos --- \r\n" + Stamp +
+                  "D\xE9" "but Transfert :  - 3 VO - 10 photos\r\n" + Stamp +
+                  "Transfert FTP OK : Fichier VO actualis\xE9 sur site FTP : PARUVENDU - " +
+                  FeedPath() + "\r\n");
+
+    // The new vehicle's photos reached a folder the photo server did not have; the photo of
+    // the sold vehicle came back into the local store.
+    for (const char* file : {"megane-a.jpg", "megane-am.jpg", "megane-b.jpg", "megane-bm.jpg"})
+        EXPECT_EQ(run.Received.at(std::string("marnoth/202/03/") + file),
+                  std::string("photo 202/03/") + file);
+    EXPECT_EQ(TempDir::Read(installation.Root() / Images("299/09/vendu.jpg")),
+              "photo 299/09/vendu.jpg");
+}
+
+TEST_F(ParuVenduGolden, AutoReflexFeedKeepsSellerCodesAndAnInfosSRSWithoutAttributes)
+{
+    installation.CopyDocument(Golden / "autoreflex" / "vehicles" / "ExpDatasAutoReflex.xml",
+                              "ExpDatasAutoReflex.xml");
+    PlacePhotos({{"301/04/scenic-a", true, false}, {"301/04/scenic-b", true, false}});
+    // A brand journal of an earlier run does not outlive the export.
+    installation.AddFile("win/TEMP/MarqueAUTOREFLEX.log", "old");
+
+    const InstallationRun run = installation.Run("AutoReflex");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_EQ(run.Received.at(std::string("autoreflex/") + FeedName),
+              TempDir::Read(Golden / "autoreflex" / "vehicles" / FeedName));
+    // Without the presence test the local photos count as present on the server: no update.
+    EXPECT_EQ(run.Journal,
+              std::string(Stamp) + "D\xE9" "but Transfert :  - 2 VO - 2 photos\r\n" + Stamp +
+                  "Transfert FTP OK : Fichier VO actualis\xE9 sur site FTP : AUTOREFLEX - " +
+                  FeedPath() + "\r\n");
+    EXPECT_FALSE(std::filesystem::exists(installation.Windir() / "TEMP" / "MarqueAUTOREFLEX.log"));
+}
+
+}  // namespace quorrin::test
