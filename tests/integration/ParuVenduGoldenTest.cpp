@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -25,7 +26,7 @@ constexpr const char* Clock = "2026-02-12 10:00:00";
 constexpr const char* Stamp = "12/02/2026 10:00:00 - ";
 constexpr const char* FeedName = "SorbaneDatasVO-20260212.xml";
 
-constexpr const char* Ini = R"([Options]
+constexpr const char* IniTemplate = R"([Options]
 URLImages=http://www.photos.example/marnoth
 Debug=0
 [Marnoth]
@@ -34,7 +35,7 @@ User=${FTP_USER}
 PassWord=${FTP_PASSWORD}
 PathFTP=marnoth
 [PARUVENDU]
-ServeurFTP=${FTP}
+ServeurFTP=${PARTNER_FTP}
 User=${FTP_USER}
 PassWord=${FTP_PASSWORD}
 PathFTP=paruvendu
@@ -46,6 +47,22 @@ User=${FTP_USER}
 PassWord=${FTP_PASSWORD}
 PathFTP=autoreflex
 )";
+
+std::string Ini(const std::string& paruVenduServer)
+{
+    std::string text = IniTemplate;
+    const std::string placeholder = "${PARTNER_FTP}";
+    return text.replace(text.find(placeholder), placeholder.size(), paruVenduServer);
+}
+
+// One vehicle of type 1 without most fields, and photo links whose vehicle ids are no numbers.
+constexpr const char* SmallDocument =
+    "<?xml version=\"1.0\"?>\n<document><DataVOS EOF=\"0\" RecordName=\"DataVO\"><DataVO>"
+    "<idVO>7</idVO><idNVO>1</idNVO><RefSite>AB</RefSite><RefExpo>AB</RefExpo><TypeVO>1</TypeVO>"
+    "</DataVO></DataVOS><LiensImagesS EOF=\"0\" RecordName=\"LiensImages\">"
+    "<LiensImages><idVO>7 or 1=1</idVO><NomImage>100/01/x</NomImage></LiensImages>"
+    "<LiensImages><idVO>x'7</idVO><NomImage>100/01/y</NomImage></LiensImages>"
+    "</LiensImagesS></document>";
 
 // Where a photo and its thumbnail lie before the run: in the local store, on the photo server.
 struct PhotoPlace {
@@ -79,7 +96,7 @@ protected:
     ParuVenduGolden()
     {
         installation.SetClock(Clock);
-        installation.WriteIni(Ini);
+        installation.WriteIni(Ini("${FTP}"));
         for (const char* folder : {"paruvendu", "autoreflex", "marnoth"})
             std::filesystem::create_directories(installation.Ftp().Home() / folder);
     }
@@ -192,6 +209,56 @@ TEST_F(ParuVenduGolden, AutoReflexFeedKeepsSellerCodesAndAnInfosSRSWithoutAttrib
                   "Transfert FTP OK : Fichier VO actualis\xE9 sur site FTP : AUTOREFLEX - " +
                   FeedPath() + "\r\n");
     EXPECT_FALSE(std::filesystem::exists(installation.Windir() / "TEMP" / "MarqueAUTOREFLEX.log"));
+}
+
+TEST_F(ParuVenduGolden, LinksWhoseVehicleIdIsNoNumberFindNoVehicle)
+{
+    installation.AddDocument("ExpDatasParuVendu.xml", SmallDocument);
+
+    const InstallationRun run = installation.Run("paruvendu");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    // Fields the vehicle lacked are appended in the order they were written.
+    EXPECT_EQ(run.Received.at(std::string("paruvendu/") + FeedName),
+              "<?xml version=\"1.0\"?>\r\n<document><DataVOS EOF=\"0\" RecordName=\"DataVO\">"
+              "<DataVO><id-VO>Ab06-1</id-VO><ModeleVersion/><EqutInterieur/><EqutExterieur/>"
+              "<EqutSecurite/><InfoComplement/><nomvendeur> au </nomvendeur></DataVO></DataVOS>"
+              "</document>\r\n");
+    // Both photos were still looked for.
+    const std::vector<std::string> journal = JournalTexts(run.Memo);
+    for (const char* line : {"Pb Existence : 100/01/x.jpg", "Pb Existence : 100/01/y.jpg"})
+        EXPECT_NE(std::find(journal.begin(), journal.end(), line), journal.end()) << line;
+}
+
+TEST_F(ParuVenduGolden, UnreachablePartnerServerIsReportedAndTheRunStillCompletes)
+{
+    installation.WriteIni(Ini("${UNUSED_FTP}"));
+    installation.AddDocument("ExpDatasParuVendu.xml", SmallDocument);
+
+    const InstallationRun run = installation.Run("paruvendu");
+
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_TRUE(run.Received.empty());
+    const std::vector<std::string> journal = Lines(run.Journal);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), std::string(Stamp) +
+                                  "Transfert FTP : Erreur Connexion au serveur. Fichier VO "
+                                  "actualis\xE9 sur site FTP : PARUVENDU - " +
+                                  FeedPath() + "\r");
+    // The feed stays in the working folder for the next attempt.
+    EXPECT_TRUE(std::filesystem::exists(installation.Windir() / "TEMP" / "Quorrin" / FeedName));
+}
+
+TEST_F(ParuVenduGolden, AMissingDocumentEndsTheRunBeforeAnythingIsDelivered)
+{
+    const InstallationRun run = installation.Run("paruvendu");
+
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Errors.find("TXMLCursor.Load FileName[c:\\projects\\krenna\\data\\quorrin\\"
+                              "ExpDatasPARUVENDU.xml] does not exists"),
+              std::string::npos)
+        << run.Errors;
+    EXPECT_TRUE(run.Received.empty());
 }
 
 }  // namespace quorrin::test
