@@ -84,7 +84,8 @@ void ExportParuVendu(TForm1& form, const std::string& name)
 
     const DateTime now = Now();
     document->Save(DatedDocumentPath(now));
-    const std::string feedPath = WorkingFilePath(DatedName("SorbaneDatasVO-", "yyyymmdd", now, ".xml"));
+    const std::string feedPath =
+        WorkingFilePath(DatedName("SorbaneDatasVO-", "yyyymmdd", now, ".xml"));
     document->Save(feedPath);
     DeleteBrandJournal(form);
 

@@ -3,27 +3,26 @@
 #include <string>
 
 #include "app/TForm1.h"
+#include "app/VehicleWalk.h"
 #include "data/ExportDataDocument.h"
 #include "partners/paruvendu/PhotoSlots.h"
+#include "partners/paruvendu/VehicleFields.h"
 #include "photos/SyncPhoto.h"
 #include "platform/Ansi.h"
-#include "platform/MessagePump.h"
 
 namespace quorrin {
 
 void TakeUpPhotoLinks(TForm1& form, const IXMLCursor& document)
 {
-    const IXMLCursor link = document->Select(std::string(exportdata::PhotosPath));
+    const IXMLCursor link = document->Select(exportdata::PhotosPath);
     form.WriteJournal(Ansi("Après premier Select LiensImages"));
-    for (; !link->Eof(); link->Next()) {
+    for (; !link->Eof(); NextRecord(link)) {
         ++form.Counters.PhotoCount;
-        const std::string photo =
-            Utf8ToAnsi(link->GetValue(std::string(exportdata::field::NomImage))) + ".jpg";
-        const IXMLCursor vehicle = document->Select(
-            exportdata::VehicleByIdPath(link->GetValue(std::string(exportdata::field::idVO))));
+        const std::string photo = ReadField(link, exportdata::field::NomImage) + ".jpg";
+        const IXMLCursor vehicle =
+            document->Select(exportdata::VehicleByIdPath(link->GetValue(exportdata::field::idVO)));
         if (!vehicle->Eof()) FillFirstEmptyPhotoSlot(vehicle, form.URLImages + "/" + photo);
         SyncPhoto(form, photo);
-        ProcessMessages();
     }
 }
 
