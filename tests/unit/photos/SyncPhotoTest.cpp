@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PhotoServerFixture.h"
+#include "delivery/FtpClient.h"
 #include "photos/SyncPhoto.h"
 
 namespace quorrin::test {
@@ -106,6 +107,24 @@ TEST_F(PhotoServerFixture, PhotosOfOneFolderNeedOneFolderChange)
               (Lines{"CWD /www/marnoth", "CWD /www/marnoth/201/02", "CWD /www/marnoth/201/03"}));
     EXPECT_EQ(form.CurrentPhotoDir, "/www/marnoth/201/03/");
     EXPECT_TRUE(JournalTexts().empty());
+}
+
+TEST_F(PhotoServerFixture, NewConnectionForgetsTheFolderOfTheOldOne)
+{
+    form.TestPhotoServer = true;
+    for (const char* name : {"201/02/a.jpg", "201/02/am.jpg", "201/02/b.jpg", "201/02/bm.jpg"}) {
+        PutLocal(name, name);
+        PutRemote(name, name);
+    }
+    SyncPhoto(form, "201/02/a.jpg");
+    form.IdFTP1->Disconnect();
+
+    SyncPhoto(form, "201/02/b.jpg");
+
+    // The new connection starts in the photo root: asked there, b.jpg would be missing.
+    EXPECT_TRUE(JournalTexts().empty());
+    EXPECT_EQ(server.Commands("CWD"), (Lines{"CWD /www/marnoth", "CWD /www/marnoth/201/02",
+                                             "CWD /www/marnoth", "CWD /www/marnoth/201/02"}));
 }
 
 TEST_F(PhotoServerFixture, LabelsFollowTheLastFile)
