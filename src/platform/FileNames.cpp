@@ -1,4 +1,4 @@
-#include "platform/Wildcard.h"
+#include "platform/FileNames.h"
 
 #include "platform/Ansi.h"
 
@@ -33,10 +33,26 @@ bool Matches(std::string_view name, std::string_view pattern)
 
 }  // namespace
 
-bool MatchesWildcard(std::string_view name, std::string_view pattern)
+std::string FileNameKey(const std::string& name)
+{
+    if (!IsValidUtf8(name)) return AnsiToUtf8(AnsiLowerCase(name));
+    std::string key;
+    size_t pos = 0;
+    while (pos < name.size()) {
+        const auto lead = static_cast<unsigned char>(name[pos]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string character = name.substr(pos, length);
+        const std::string ansi = Utf8ToAnsi(character);
+        key += ansi == "?" && character != "?" ? character : AnsiToUtf8(AnsiLowerCase(ansi));
+        pos += length;
+    }
+    return key;
+}
+
+bool MatchesWildcard(const std::string& name, const std::string& pattern)
 {
     if (pattern == "*.*") return true;
-    return Matches(AnsiLowerCase(name), AnsiLowerCase(pattern));
+    return Matches(FileNameKey(name), FileNameKey(pattern));
 }
 
 }  // namespace quorrin

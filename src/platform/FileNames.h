@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quorrin {
 
-// Windows file-name wildcard match: "*" any run of characters, "?" one character, letters
-// without regard to case (Windows-1252). "*.*" matches every name, with or without a dot.
-bool MatchesWildcard(std::string_view name, std::string_view pattern);
+// Windows compares file names without regard to case. Names on this machine are usually UTF-8
+// while the program's own names are Windows-1252 bytes, so both are compared through this key:
+// UTF-8 with every character Windows-1252 knows in its lower case.
+std::string FileNameKey(const std::string& name);
+
+// Windows file-name wildcard match: "*" any run of characters, "?" one character, compared
+// through FileNameKey. "*.*" matches every name, with or without a dot.
+bool MatchesWildcard(const std::string& name, const std::string& pattern);
 
 }  // namespace quorrin

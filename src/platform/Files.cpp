@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/Paths.h"
-#include "platform/Wildcard.h"
+#include "platform/FileNames.h"
 
 namespace quorrin {
 
@@ -91,7 +91,8 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern)
 
 namespace {
 
-// Links are never followed: a link to a folder elsewhere must not have that folder emptied.
+// Links are deleted like files, never followed: a link to a folder elsewhere must not have that
+// folder emptied.
 void ClearNativeFolder(const fs::path& folder)
 {
     std::error_code error;
@@ -100,8 +101,7 @@ void ClearNativeFolder(const fs::path& folder)
         const fs::file_status status = it->symlink_status(statusError);
         if (statusError) continue;
         if (fs::is_directory(status)) ClearNativeFolder(it->path());
-        else if (!fs::is_symlink(status) || !fs::is_directory(it->path(), statusError))
-            unlink(it->path().c_str());
+        else unlink(it->path().c_str());
     }
 }
 

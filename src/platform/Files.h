@@ -28,18 +28,19 @@ constexpr uint32_t faDirectory = 16;
 constexpr uint32_t faArchive = 32;
 
 struct FolderEntry {
-    std::string Name;
+    std::string Name;  // as stored on this machine (usually UTF-8)
     bool IsDirectory = false;
     uint32_t Attributes = 0;  // faDirectory for a folder, faArchive for a file
     int64_t Size = 0;
 };
 
 // The entries of a folder whose names match the wildcard of the last component ("c:\x\*.csv",
-// "*.*"): "*" and "?" match without regard to case; "." and ".." are left out; name order.
+// "*.*"): "*" and "?" match without regard to case; "." and ".." are left out; byte order of
+// the names. Links are listed as what they point to.
 std::vector<FolderEntry> ListFolder(const std::string& pattern);
 
 // Deletes every file below the folder, in every subfolder; the folders themselves stay.
-// A file that cannot be deleted is left as it is.
+// A file that cannot be deleted is left as it is. Links are deleted, never followed.
 void ClearFolder(const std::string& folder);
 
 // A whole file as bytes; "" when it cannot be read.

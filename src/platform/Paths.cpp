@@ -10,6 +10,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Environment.h"
+#include "platform/FileNames.h"
 
 namespace quorrin {
 
@@ -55,25 +56,6 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
-// Windows compares file names without regard to case. Names on this machine are usually UTF-8
-// while the program's own names are Windows-1252 bytes, so both are compared as UTF-8 with every
-// character Windows-1252 knows in its lower case.
-std::string NameKey(const std::string& name)
-{
-    if (!IsValidUtf8(name)) return AnsiToUtf8(AnsiLowerCase(name));
-    std::string key;
-    size_t pos = 0;
-    while (pos < name.size()) {
-        const auto lead = static_cast<unsigned char>(name[pos]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::string character = name.substr(pos, length);
-        const std::string ansi = Utf8ToAnsi(character);
-        key += ansi == "?" && character != "?" ? character : AnsiToUtf8(AnsiLowerCase(ansi));
-        pos += length;
-    }
-    return key;
-}
-
 // New names are created in UTF-8, the encoding of this machine's file names.
 std::string NewName(const std::string& name)
 {
@@ -102,14 +84,14 @@ bool AsciiEqualsKey(std::string_view candidate, std::string_view key)
 bool SameName(std::string_view candidate, const std::string& key, bool asciiKey)
 {
     if (IsAscii(candidate)) return asciiKey && AsciiEqualsKey(candidate, key);
-    return !asciiKey && NameKey(std::string(candidate)) == key;
+    return !asciiKey && FileNameKey(std::string(candidate)) == key;
 }
 
 std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name)
 {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return std::nullopt;
-    const std::string key = NameKey(name);
+    const std::string key = FileNameKey(name);
     const bool asciiKey = IsAscii(key);
     std::optional<std::string> best;
     while (const dirent* entry = readdir(dir)) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "ScopedEnv.h"
+#include "platform/Ansi.h"
 #include "support/TempDir.h"
 
 namespace quorrin {
@@ -107,6 +108,13 @@ TEST_F(FilesTest, ListsMatchingEntriesInNameOrder)
     EXPECT_TRUE(ListFolder("c:\\missing\\*.*").empty());
 }
 
+TEST_F(FilesTest, MatchesAccentedWildcardsAgainstUtf8Names)
+{
+    temp.Write("out/Étude.txt", "");
+    temp.Write("out/etude.txt", "");
+    EXPECT_EQ(Names(ListFolder("c:\\out\\" + Ansi("é") + "*")), (std::vector<std::string>{"Étude.txt"}));
+}
+
 TEST_F(FilesTest, ClearFolderDeletesEveryFileBelowAndKeepsTheFolders)
 {
     temp.Write("work/a.csv", "x");
@@ -133,6 +141,7 @@ TEST_F(FilesTest, ClearFolderNeverFollowsLinksOutOfTheFolder)
     ClearFolder("c:\\work");
 
     EXPECT_TRUE(fs::exists(Native("elsewhere/keep.jpg")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Native("work/linked"))));
     EXPECT_FALSE(fs::exists(fs::symlink_status(Native("work/keep-link.jpg"))));
     EXPECT_FALSE(fs::exists(Native("work/a.csv")));
 }
