@@ -73,6 +73,12 @@ TEST_F(FormatsTest, SlashAndColonStandForTheSeparators)
     EXPECT_EQ(FormatDateTime("yyyy'/'mm", evening), "2026/12");
 }
 
+TEST_F(FormatsTest, FormatsThatNameThemselvesStopExpanding)
+{
+    Formats().ShortDateFormat = "ddddd-yyyy";
+    EXPECT_EQ(FormatDateTime("ddddd", evening), "-2026");
+}
+
 TEST_F(FormatsTest, FormatsNumbersWithPatterns)
 {
     struct Case {
