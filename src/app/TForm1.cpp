@@ -35,9 +35,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(const std::vector<std::string>& parameters)
 {
+    const FormatSettings system = SystemFormats();
+    LbDateFormat = system.ShortDateFormat;
+    LbTimeFormat = system.ShortTimeFormat;
     LoadSystemFormats();
-    LbDateFormat = Formats().ShortDateFormat;
-    LbTimeFormat = Formats().ShortTimeFormat;
     Formats().ShortDateFormat = "dd/mm/yyyy";
     Formats().ShortTimeFormat = "hh:mm:ss";
     Formats().ThousandSeparator = ' ';

@@ -153,6 +153,26 @@ TEST_F(RunPartnerExportTest, OneParameterRunsTheExportInsideWindowCreation)
     EXPECT_FALSE(form.LbTimeFormat.empty());
 }
 
+// The labels show the formats the system had before the program put its own in place, even
+// when an earlier window of the process has set them already.
+TEST_F(RunPartnerExportTest, FormatLabelsShowTheSystemsOwnFormats)
+{
+    const char* former = std::getenv("LC_ALL");
+    const std::optional<std::string> saved = former ? std::optional<std::string>(former) : std::nullopt;
+    setenv("LC_ALL", "C", 1);
+    Formats().ShortDateFormat = "dd/mm/yyyy";
+    Formats().ShortTimeFormat = "hh:mm:ss";
+
+    form.FormCreate({});
+
+    if (saved) setenv("LC_ALL", saved->c_str(), 1);
+    else unsetenv("LC_ALL");
+    EXPECT_EQ(form.LbDateFormat, "mm/dd/yy");
+    EXPECT_EQ(form.LbTimeFormat, "hh:mm");
+    EXPECT_EQ(Formats().ShortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(Formats().ShortTimeFormat, "hh:mm:ss");
+}
+
 TEST_F(RunPartnerExportTest, MissingConfigurationFileIsJournalledAndTheRunGoesOnWithDefaults)
 {
     form.RunPartnerExport("paruvendu");
