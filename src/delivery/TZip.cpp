@@ -113,6 +113,11 @@ int32_t TZip::RunAdd()
         view_->ShowMessage("No files have been selected.");
         return 0;
     }
+    if (directory_.DiskNumber != 0) {
+        view_->ShowMessage("Cannot Add, Delete or Extract from a multiple disk Zip file...\n"
+                           "Merge this Zip file onto the hard disk before retrying.");
+        return 0;
+    }
     cancelled_ = false;
 
     ZipWriteObserver observer;

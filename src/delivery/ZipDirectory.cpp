@@ -27,7 +27,7 @@ namespace {
     case ZIP_ER_READ:
     case ZIP_ER_SEEK:
     case ZIP_ER_EOF:
-        if (!HasZipEndRecord(nativePath)) ThrowNotAnArchive(archiveName);
+        if (!FindZipEndRecord(nativePath)) ThrowNotAnArchive(archiveName);
         throw ZipException("Error reading CentralFileHeader.");
     default: {
         zip_error_t error;
@@ -62,6 +62,13 @@ ZipDirectory ReadZipDirectory(const std::string& archiveName, const std::string&
 {
     int code = 0;
     zip_t* archive = zip_open(nativePath.c_str(), ZIP_RDONLY, &code);
+    if (!archive && code == ZIP_ER_MULTIDISK) {
+        if (const auto end = FindZipEndRecord(nativePath)) {
+            ZipDirectory spanned;
+            spanned.DiskNumber = end->DiskNumber;
+            return spanned;
+        }
+    }
     if (!archive) ThrowOpenError(code, archiveName, nativePath);
 
     ZipDirectory directory;

@@ -187,6 +187,23 @@ TEST_F(TZipTest, AddWithoutArchiveOrFilesTellsTheOperatorAndChangesNothing)
     EXPECT_EQ(TempDir::Read(Native("e.zip")), kEmptyArchive);
 }
 
+// The last disk of a spanned archive holds only the end record; it opens, but nothing is added.
+TEST_F(TZipTest, AddToAMultipleDiskArchiveTellsTheOperatorAndChangesNothing)
+{
+    const std::string lastDisk = std::string("PK\x05\x06\x01\x00\x01\x00", 8) + std::string(14, '\0');
+    dir.Write("drive_c/spanned.zip", lastDisk);
+    dir.Write("drive_c/a.txt", "a");
+    TZip zip(&view);
+    zip.SetArchiveFileName("c:\\spanned.zip");
+    EXPECT_TRUE(zip.Entries().empty());
+
+    zip.FileSpecs = {"c:\\a.txt"};
+    EXPECT_EQ(zip.Add(), 0);
+    EXPECT_THAT(view.messages, ElementsAre("Cannot Add, Delete or Extract from a multiple disk Zip file...\n"
+                                           "Merge this Zip file onto the hard disk before retrying."));
+    EXPECT_EQ(TempDir::Read(Native("spanned.zip")), lastDisk);
+}
+
 TEST_F(TZipTest, ArchivesThatCannotBeCreatedOrReadFailWithTheirMessages)
 {
     const std::string garbage = Native("garbage.zip");
