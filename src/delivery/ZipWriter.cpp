@@ -1,6 +1,7 @@
 #include "delivery/ZipWriter.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <zip.h>
 
 #include "delivery/ZipException.h"
@@ -47,6 +48,13 @@ int OnCancel(zip_t*, void* data)
     return state.cancelled ? 1 : 0;
 }
 
+// A wildcard over the archive's own folder names the archive too; it never goes into itself.
+bool IsTheArchive(const std::string& nativePath, const std::string& nativeArchive)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(nativePath, nativeArchive, error);
+}
+
 std::string ErrorText(zip_error_t* error)
 {
     return zip_error_strerror(error);
@@ -70,6 +78,7 @@ ZipWriteResult AddToZip(const std::string& nativeArchive, const std::vector<ZipS
     ZipWriteResult result;
     std::vector<ZipSource> added;
     for (const ZipSource& source : sources) {
+        if (IsTheArchive(source.NativePath, nativeArchive)) continue;
         zip_source_t* file = zip_source_file(archive, source.NativePath.c_str(), 0, 0);
         if (!file) continue;
         if (zip_file_add(archive, source.EntryName.c_str(), file, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {

@@ -23,8 +23,9 @@ struct ZipWriteResult {
 };
 
 // Adds the files to the archive at nativeArchive (created when missing), each under its entry
-// name, replacing an entry of that name. The archive file changes only when the whole write
-// succeeds: a cancelled or failed write, or one with nothing to add, leaves it as it was.
+// name, replacing an entry of that name; the archive itself, when named, is left out. The
+// archive file changes only when the whole write succeeds: a cancelled or failed write, or one
+// with nothing to add, leaves it as it was.
 // Throws ZipException with libzip's text when the archive cannot be written.
 ZipWriteResult AddToZip(const std::string& nativeArchive, const std::vector<ZipSource>& sources,
                         const ZipWriteObserver& observer);

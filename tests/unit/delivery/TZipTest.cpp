@@ -114,6 +114,16 @@ TEST_F(TZipTest, FeedAndAFolderOfPhotosGoInUnderTheirFileNames)
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "tmp"));  // no backup copy left
 }
 
+TEST_F(TZipTest, AnArchiveInTheFolderItPacksDoesNotGoIntoItself)
+{
+    dir.Write("drive_c/WINDOWS/TEMP/Quorrin/feed.csv", "feed");
+    TZip zip(&view);
+    zip.SetArchiveFileName(work + "\\feed.zip");
+    zip.FileSpecs.push_back(work + "\\*.*");
+    EXPECT_EQ(zip.Add(), 1);
+    EXPECT_EQ(Shell("unzip -Z1 " + Native("WINDOWS/TEMP/Quorrin/feed.zip")).output, "feed.csv\n");
+}
+
 TEST_F(TZipTest, AddingToAnArchiveKeepsItsEntriesAndReplacesSameNames)
 {
     dir.Write("drive_c/a.txt", "first");
