@@ -65,6 +65,29 @@ bool DeleteFileAt(const std::string& path)
     return unlink(file.c_str()) == 0;
 }
 
+namespace {
+
+char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The order in which a Windows file system lists a folder: names compared as upper case, so
+// "ab_1.csv" comes after "abc.csv" ('_' sorts after the letters there). Exact bytes break ties.
+bool ListsBefore(const FolderEntry& a, const FolderEntry& b)
+{
+    const auto upperLess = [](char x, char y) {
+        return static_cast<unsigned char>(AsciiUpper(x)) < static_cast<unsigned char>(AsciiUpper(y));
+    };
+    if (std::lexicographical_compare(a.Name.begin(), a.Name.end(), b.Name.begin(), b.Name.end(), upperLess))
+        return true;
+    if (std::lexicographical_compare(b.Name.begin(), b.Name.end(), a.Name.begin(), a.Name.end(), upperLess))
+        return false;
+    return a.Name < b.Name;
+}
+
+}  // namespace
+
 std::vector<FolderEntry> ListFolder(const std::string& pattern)
 {
     const std::string folder = ExtractFileDir(pattern);
@@ -84,8 +107,7 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern)
         if (statusError) entry.Size = 0;
         entries.push_back(std::move(entry));
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return a.Name < b.Name; });
+    std::sort(entries.begin(), entries.end(), ListsBefore);
     return entries;
 }
 

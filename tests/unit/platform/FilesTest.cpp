@@ -102,10 +102,19 @@ TEST_F(FilesTest, ListsMatchingEntriesInNameOrder)
     EXPECT_EQ(csv[2].Attributes, 16u);
 
     EXPECT_EQ(Names(ListFolder("c:\\out\\*.*")),
-              (std::vector<std::string>{"A.CSV", "README", "b.csv", "c.txt", "sub.csv"}));
+              (std::vector<std::string>{"A.CSV", "b.csv", "c.txt", "README", "sub.csv"}));
     EXPECT_EQ(Names(ListFolder("c:\\out\\?.c*")), (std::vector<std::string>{"A.CSV", "b.csv"}));
     EXPECT_EQ(Names(ListFolder("c:\\out\\readme")), (std::vector<std::string>{"README"}));
     EXPECT_TRUE(ListFolder("c:\\missing\\*.*").empty());
+}
+
+TEST_F(FilesTest, ListsUnderscoreAfterLettersAsWindowsDoes)
+{
+    temp.Write("feeds/ab_1.csv", "");
+    temp.Write("feeds/abc.csv", "");
+    temp.Write("feeds/AB.csv", "");
+    EXPECT_EQ(Names(ListFolder("c:\\feeds\\*.csv")),
+              (std::vector<std::string>{"AB.csv", "abc.csv", "ab_1.csv"}));
 }
 
 TEST_F(FilesTest, MatchesAccentedWildcardsAgainstUtf8Names)
