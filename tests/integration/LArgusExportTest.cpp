@@ -161,6 +161,30 @@ TEST_F(LArgusExport, ClientValuesNeverLeaveTheFolderAndAFailedUploadIsReported)
                                        "Transfert FTP : Erreur lors du transfert. "));
 }
 
+// A client named in accented letters, written once in each letter case: Windows file names
+// ignore case, so both lines share one file, and the journal names it in the journal's letters.
+TEST_F(LArgusExport, AccentedClientSharesOneFileWhateverItsLetterCase)
+{
+    installation_.AddDocument(kDocument,
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<document><DataVOS>"
+                              "<DataVO><id-Client>\xC3\x89vry</id-Client></DataVO>"
+                              "<DataVO><id-Client>\xC3\xA9VRY</id-Client></DataVO>"
+                              "</DataVOS></document>\n");
+    installation_.WriteIni(IniFor("${FTP}"));
+    PrepareServer();
+
+    const InstallationRun run = installation_.Run("largus");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    const std::vector<std::string> sent = MemoLinesWith(run.Memo, "envoi fichier : ");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].ends_with("\\Temp\\Argus\\Évry.csv")) << sent[0];
+    ASSERT_EQ(run.Received.size(), 1u);
+    const std::string& lines = run.Received.begin()->second;
+    EXPECT_THAT(lines, HasSubstr(";\"\xC9vry\";"));
+    EXPECT_THAT(lines, HasSubstr(";\"\xE9VRY\";"));
+}
+
 TEST_F(LArgusExport, UnreachableServerStillCompletesTheExport)
 {
     installation_.CopyDocument(kGolden / "vehicles" / kDocument, kDocument);

@@ -55,6 +55,12 @@ void WriteVehicleLine(TForm1& form, const IXMLCursor& vehicle, const std::string
     AppendLineToFile(folder + "\\" + ArgusCsvFileName(read.IdClient), ArgusLine(read));
 }
 
+// The folder lists names as this machine writes them (UTF-8); the journal is Windows-1252.
+std::string JournalFileName(const std::string& listedName)
+{
+    return IsValidUtf8(listedName) ? Utf8ToAnsi(listedName) : listedName;
+}
+
 // Every CSV file of the folder, in name order, through one kept connection. The closing line
 // carries the first failure, so that one lost file among several never reads as a success.
 std::string DeliverCsvFiles(TForm1& form, const std::string& folder)
@@ -63,7 +69,7 @@ std::string DeliverCsvFiles(TForm1& form, const std::string& folder)
     std::string firstFailure;
     for (const FolderEntry& file : ListFolder(folder + "\\*.csv")) {
         const std::string path = folder + "\\" + file.Name;
-        form.WriteJournal("envoi fichier : " + path);
+        form.WriteJournal("envoi fichier : " + folder + "\\" + JournalFileName(file.Name));
         lastStatus = DeliverByFtp(form, path, true);
         if (lastStatus != kTransferDone && firstFailure.empty()) firstFailure = lastStatus;
     }
