@@ -57,7 +57,7 @@ void ArchiveAndDeliver(TForm1& form, const std::string& windir, const std::strin
     form.WriteJournal("Zip File : " + archivePath);
     PackWorkFolder(form, archivePath, workFolder);
     form.ArchivePath = archivePath;
-    form.MemoAdd(Ansi("Fichier ") + archivePath + Ansi(" créé"));
+    form.MemoAdd("Fichier " + archivePath + Ansi(" créé"));
     form.WriteJournal(Ansi("Début Transfert : ") + archivePath);
     form.WriteJournal("");
     if (form.Counters.PhotoUpdates != 0)
