@@ -185,6 +185,25 @@ TEST_F(LArgusExport, AccentedClientSharesOneFileWhateverItsLetterCase)
     EXPECT_THAT(lines, HasSubstr(";\"\xE9VRY\";"));
 }
 
+// Windows lists a folder in name order without regard to letter case.
+TEST_F(LArgusExport, UploadsFilesInNameOrderWhateverTheLetterCase)
+{
+    installation_.AddDocument(kDocument, "<?xml version=\"1.0\"?>\n<document><DataVOS>"
+                                         "<DataVO><id-Client>b</id-Client></DataVO>"
+                                         "<DataVO><id-Client>_c</id-Client></DataVO>"
+                                         "<DataVO><id-Client>C</id-Client></DataVO>"
+                                         "<DataVO><id-Client>A</id-Client></DataVO>"
+                                         "</DataVOS></document>\n");
+    installation_.WriteIni(IniFor("${FTP}"));
+    PrepareServer();
+
+    const InstallationRun run = installation_.Run("largus");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_EQ(installation_.Ftp().Commands("STOR"),
+              (std::vector<std::string>{"STOR A.csv", "STOR b.csv", "STOR C.csv", "STOR _c.csv"}));
+}
+
 TEST_F(LArgusExport, UnreachableServerStillCompletesTheExport)
 {
     installation_.CopyDocument(kGolden / "vehicles" / kDocument, kDocument);
