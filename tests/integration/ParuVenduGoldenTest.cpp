@@ -104,7 +104,7 @@ protected:
     void PlacePhotos(const std::vector<PhotoPlace>& photos)
     {
         for (const PhotoPlace& photo : photos) {
-            for (const std::string file : {std::string(photo.name) + ".jpg",
+            for (const std::string& file : {std::string(photo.name) + ".jpg",
                                            std::string(photo.name) + "m.jpg"}) {
                 if (photo.local) installation.AddFile(Images(file), "photo " + file);
                 if (photo.server) installation.AddFile(ServerPhoto(file), "photo " + file);
@@ -145,6 +145,10 @@ TEST_F(ParuVenduGolden, ParuVenduFeedFillsSixSlotsRewritesContactsAndSyncsEveryP
     EXPECT_EQ(TempDir::Read(installation.Windir() / "TEMP" / "Quorrin" / "202602121000.xml"),
               expected);
 
+    // The journalled document is the rewritten text itself, line breaks and all.
+    EXPECT_NE(run.Memo.find(std::string("-> ") + Stamp + "Result : " + expected + "\n-> " + Stamp +
+                            "Apr\xC3\xA8s Replacements"),
+              std::string::npos);
     std::vector<std::string> journal = JournalTexts(run.Memo);
     const auto result = std::find_if(journal.begin(), journal.end(), [](const std::string& text) {
         return text.starts_with("Result : <?xml version=\"1.0\"?>");
@@ -228,6 +232,28 @@ TEST_F(ParuVenduGolden, LinksWhoseVehicleIdIsNoNumberFindNoVehicle)
     const std::vector<std::string> journal = JournalTexts(run.Memo);
     for (const char* line : {"Pb Existence : 100/01/x.jpg", "Pb Existence : 100/01/y.jpg"})
         EXPECT_NE(std::find(journal.begin(), journal.end(), line), journal.end()) << line;
+}
+
+TEST_F(ParuVenduGolden, EmptyRecordSetsInTheirShortFormStillMakeAFeed)
+{
+    installation.AddDocument(
+        "ExpDatasParuVendu.xml",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document>"
+        "<DataVOS EOF=\"True\" RecordName=\"DataVO\"/><InfosSRS EOF=\"True\" RecordName=\"InfosSR\"/>"
+        "<LiensImagesS EOF=\"True\" RecordName=\"LiensImages\"/>"
+        "<LiensEquipementsS EOF=\"True\" RecordName=\"LiensEquipements\"/><Aliases/></document>");
+
+    const InstallationRun run = installation.Run("paruvendu");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    // The site table's empty form has no end tag to cut up to, so it stays.
+    EXPECT_EQ(run.Received.at(std::string("paruvendu/") + FeedName),
+              "<?xml version=\"1.0\"?>\r\n<document><DataVOS EOF=\"True\" RecordName=\"DataVO\"/>"
+              "<InfosSRS EOF=\"True\" RecordName=\"InfosSR\"/></document>\r\n");
+    EXPECT_EQ(run.Journal, std::string(Stamp) + "D\xE9" "but Transfert :  - 0 VO - 0 photos\r\n" +
+                               Stamp +
+                               "Transfert FTP OK : Fichier VO actualis\xE9 sur site FTP : PARUVENDU - " +
+                               FeedPath() + "\r\n");
 }
 
 TEST_F(ParuVenduGolden, UnreachablePartnerServerIsReportedAndTheRunStillCompletes)
