@@ -16,6 +16,15 @@ std::string StorePath(const TForm1& form, const std::string& relativePath)
     return form.PathImages + "\\" + relativePath;
 }
 
+// The copy's name comes from document fields; one holding a folder separator could place the
+// copy outside the working folder, so it is refused like any other failed copy.
+void CopyIntoWorkFolder(const std::string& source, const std::string& workFolder,
+                        const std::string& copyName)
+{
+    if (copyName.find_first_of("\\/") == std::string::npos)
+        CopyFileTo(source, workFolder + "\\" + copyName, false);
+}
+
 void CheckPhotoFile(TForm1& form, const std::string& relativePath, const std::string& source)
 {
     if (!FileExists(source)) {
@@ -36,8 +45,8 @@ void CopyPartnerPhoto(TForm1& form, const std::string& workFolder, int number,
 {
     const std::string relativePath = PhotoPathFromUrl(photoName);
     const std::string source = StorePath(form, relativePath);
-    // A photo that cannot be copied is reported below as missing from the store.
-    CopyFileTo(source, workFolder + "\\" + reference + "_" + IntToStr(number) + ".jpg", false);
+    // A failed copy is not reported itself; a photo missing from the store is, below.
+    CopyIntoWorkFolder(source, workFolder, reference + "_" + IntToStr(number) + ".jpg");
     form.SetLabel1("Image " + IntToStr(++form.Counters.PhotoCount) + " : " + source);
     CheckPhotoFile(form, relativePath, source);
 

@@ -78,6 +78,17 @@ TEST_F(CopyPartnerPhotoTest, AMissingPhotoIsReportedAndNotCopied)
               (Lines{"Pb Existence : 200/01/missing.jpg", "Pb Existence : 200/01/missingm.jpg"}));
 }
 
+TEST_F(CopyPartnerPhotoTest, AReferenceCannotPlaceTheCopyOutsideTheWorkingFolder)
+{
+    for (const char* reference : {"..\\..\\escaped", "../escaped", "sub/4711"})
+        CopyPartnerPhoto(form, work.string(), 1, "100/01/a.jpg", reference);
+
+    EXPECT_TRUE(std::filesystem::is_empty(work));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "escaped_1.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(work.parent_path().parent_path() / "escaped_1.jpg"));
+    EXPECT_EQ(form.Counters.PhotoCount, 3);
+}
+
 TEST_F(CopyPartnerPhotoTest, APhotoUrlIsTakenFromThePhotoStore)
 {
     CopyPartnerPhoto(form, work.string(), 1, "http://www.marnoth.invalid/100/01/a.JPG", "4711");
