@@ -11,6 +11,7 @@
 #include "platform/Ansi.h"
 #include "platform/Environment.h"
 #include "platform/FileNames.h"
+#include "platform/LargeFolderIndex.h"
 
 namespace quorrin {
 
@@ -89,17 +90,22 @@ bool SameName(std::string_view candidate, const std::string& key, bool asciiKey)
 
 std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name)
 {
+    const std::string key = FileNameKey(name);
+    std::optional<std::string> best;
+    if (FindInLargeFolder(folder, key, best)) return best;
     DIR* dir = opendir(folder.c_str());
     if (!dir) return std::nullopt;
-    const std::string key = FileNameKey(name);
     const bool asciiKey = IsAscii(key);
-    std::optional<std::string> best;
+    size_t entries = 0;
     while (const dirent* entry = readdir(dir)) {
         const std::string_view candidate = entry->d_name;
         if (candidate == "." || candidate == "..") continue;
+        ++entries;
         if (SameName(candidate, key, asciiKey) && (!best || candidate < *best)) best = std::string(candidate);
     }
     closedir(dir);
+    // The next look-up in a folder this large is answered from its index.
+    IndexLargeFolder(folder, entries);
     return best;
 }
 

@@ -1,0 +1,127 @@
+#include "platform/LargeFolderIndex.h"
+
+#include <dirent.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "platform/FileNames.h"
+
+namespace quorrin {
+
+namespace {
+
+constexpr uint32_t WatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr uint32_t FolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
+
+// Every entry name of one folder under its case-insensitive key.
+using NamesByKey = std::unordered_map<std::string, std::set<std::string>>;
+
+struct Folder {
+    std::string path;
+    NamesByKey names;
+};
+
+struct State {
+    int notifier = -2;  // -2: not opened yet, -1: inotify unavailable
+    std::unordered_map<int, Folder> byWatch;
+    std::map<std::string, int> watchByPath;
+
+    bool Open()
+    {
+        if (notifier == -2) notifier = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        return notifier >= 0;
+    }
+
+    void Forget(int watch)
+    {
+        const auto found = byWatch.find(watch);
+        if (found == byWatch.end()) return;
+        watchByPath.erase(found->second.path);
+        byWatch.erase(found);
+        inotify_rm_watch(notifier, watch);
+    }
+
+    void ForgetAll()
+    {
+        while (!byWatch.empty()) Forget(byWatch.begin()->first);
+    }
+
+    void Apply(const inotify_event& event)
+    {
+        if (event.mask & IN_Q_OVERFLOW) return ForgetAll();
+        const auto found = byWatch.find(event.wd);
+        if (found == byWatch.end()) return;
+        if (event.mask & FolderGone) return Forget(event.wd);
+        if (event.len == 0) return;
+        const std::string name = event.name;
+        auto& names = found->second.names[FileNameKey(name)];
+        if (event.mask & (IN_CREATE | IN_MOVED_TO)) names.insert(name);
+        if (event.mask & (IN_DELETE | IN_MOVED_FROM)) names.erase(name);
+    }
+
+    // Brings every index up to date with what happened on disk since the last look-up.
+    void Drain()
+    {
+        if (notifier < 0 || byWatch.empty()) return;
+        alignas(inotify_event) char buffer[64 * 1024];
+        ssize_t length;
+        while ((length = read(notifier, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                Apply(*event);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+};
+
+State& TheState()
+{
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+bool FindInLargeFolder(const std::string& folder, const std::string& key, std::optional<std::string>& match)
+{
+    State& s = TheState();
+    s.Drain();
+    const auto watch = s.watchByPath.find(folder);
+    if (watch == s.watchByPath.end()) return false;
+    const NamesByKey& names = s.byWatch[watch->second].names;
+    const auto found = names.find(key);
+    match.reset();
+    if (found != names.end() && !found->second.empty()) match = *found->second.begin();
+    return true;
+}
+
+void IndexLargeFolder(const std::string& folder, size_t entries)
+{
+    State& s = TheState();
+    if (entries < LargeFolderEntries || !s.Open() || s.watchByPath.count(folder)) return;
+    // Watching before reading: whatever changes during the read arrives as events afterwards,
+    // and applying them to names already read changes nothing.
+    const int watch = inotify_add_watch(s.notifier, folder.c_str(), WatchedEvents);
+    if (watch < 0) return;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        inotify_rm_watch(s.notifier, watch);
+        return;
+    }
+    Folder indexed{folder, {}};
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") indexed.names[FileNameKey(name)].insert(name);
+    }
+    closedir(dir);
+    s.watchByPath[folder] = watch;
+    s.byWatch[watch] = std::move(indexed);
+}
+
+}  // namespace quorrin
