@@ -11,10 +11,6 @@ namespace quorrin {
 
 namespace {
 
-constexpr const char* kConnectionFailed = "Transfert FTP : Erreur Connexion au serveur. ";
-constexpr const char* kTransferFailed = "Transfert FTP : Erreur lors du transfert. ";
-constexpr const char* kTransferDone = "Transfert FTP OK : ";
-
 // The journal is read by more people than the configuration file: the password never goes in.
 void WriteConnectionParameters(TForm1& form)
 {
@@ -60,9 +56,9 @@ std::string DeliverByFtp(TForm1& form, const std::string& filePath, bool keepCon
     if (!form.Ini || DebugFlagOn(*form.Ini)) WriteConnectionParameters(form);
 
     std::string status;
-    if (!form.IdFTP2->Connected() && !ConnectToPartner(form)) status = kConnectionFailed;
-    if (status.empty() && !Upload(form, filePath)) status = kTransferFailed;
-    if (status.empty()) status = kTransferDone;
+    if (!form.IdFTP2->Connected() && !ConnectToPartner(form)) status = FtpConnectionFailed;
+    if (status.empty() && !Upload(form, filePath)) status = FtpTransferFailed;
+    if (status.empty()) status = FtpTransferDone;
     if (!keepConnection) form.IdFTP2->Disconnect();
     return status;
 }

@@ -26,9 +26,6 @@ namespace quorrin {
 
 namespace {
 
-// The only status that means the file arrived; every other one names a failure.
-constexpr const char* kTransferDone = "Transfert FTP OK : ";
-
 void JournalConnectionSettings(TForm1& form)
 {
     form.WriteJournal("Param Serveur : " + form.paramServeur);
@@ -71,7 +68,7 @@ std::string DeliverCsvFiles(TForm1& form, const std::string& folder)
         const std::string path = folder + "\\" + file.Name;
         form.WriteJournal("envoi fichier : " + folder + "\\" + JournalFileName(file.Name));
         lastStatus = DeliverByFtp(form, path, true);
-        if (lastStatus != kTransferDone && firstFailure.empty()) firstFailure = lastStatus;
+        if (lastStatus != FtpTransferDone && firstFailure.empty()) firstFailure = lastStatus;
     }
     return firstFailure.empty() ? lastStatus : firstFailure;
 }
