@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/Error.h"
 #include "platform/Files.h"
@@ -23,13 +24,20 @@ namespace {
 
 // Written beside the target and renamed over it, so that a failed write never leaves a
 // truncated document where the old one was.
-void WriteFileReplacing(const std::string& nativePath, const std::string& bytes)
+void WriteFileReplacing(const std::string& nativePath, const std::function<void(std::ofstream&)>& writeContent)
 {
     const std::string temporary = nativePath + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) throw Error("Cannot create \"" + temporary + "\": " + std::strerror(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        try {
+            writeContent(out);
+        } catch (...) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw;
+        }
         out.close();
         if (!out) {
             std::error_code ignored;
@@ -93,8 +101,13 @@ void TXMLCursor::Save(const std::string& fileName)
         if (folder.empty()) throw Error("Cannot Create Blank Directory");
         ForceDirectories(folder);
         xmlDocPtr doc = document_->Tree()->Doc();
-        WriteFileReplacing(ResolvePath(fileName),
-                           EncodeDocument(SerializeDocumentForSave(doc), DeclaredEncoding(doc)));
+        const std::string encoding = DeclaredEncoding(doc);
+        WriteFileReplacing(ResolvePath(fileName), [&](std::ofstream& out) {
+            SerializeDocumentForSave(doc, [&](const std::string& piece) {
+                const std::string bytes = EncodeDocument(piece, encoding);
+                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            });
+        });
     } catch (const std::exception& failure) {
         throw Error("TXMLCursor.Save FileName: \"" + fileName + "\"\r\n" + failure.what());
     }

@@ -81,10 +81,27 @@ void AppendDtd(std::string& out, xmlNodePtr dtd)
     out += Text(xmlBufferContent(buffer.get()));
 }
 
-void AppendNode(std::string& out, xmlNodePtr node, bool withEncoding);
+// The text being built, and where finished pieces of it go when it is written out as it grows.
+struct Serialization {
+    std::string out;
+    bool withEncoding = false;
+    const std::function<void(const std::string&)>* write = nullptr;
 
-void AppendElement(std::string& out, xmlNodePtr element, bool withEncoding)
+    void NodeDone()
+    {
+        constexpr size_t pieceSize = 1 << 20;
+        if (write && out.size() >= pieceSize) {
+            (*write)(out);
+            out.clear();
+        }
+    }
+};
+
+void AppendNode(Serialization& serial, xmlNodePtr node);
+
+void AppendElement(Serialization& serial, xmlNodePtr element)
 {
+    std::string& out = serial.out;
     const std::string name = QualifiedName(element->ns, element->name);
     out += "<" + name;
     for (xmlNsPtr ns = element->nsDef; ns; ns = ns->next) {
@@ -101,33 +118,37 @@ void AppendElement(std::string& out, xmlNodePtr element, bool withEncoding)
         return;
     }
     out += ">";
-    for (xmlNodePtr child = element->children; child; child = child->next)
-        AppendNode(out, child, withEncoding);
+    for (xmlNodePtr child = element->children; child; child = child->next) {
+        AppendNode(serial, child);
+        serial.NodeDone();
+    }
     out += "</" + name + ">";
 }
 
-void AppendDocument(std::string& out, xmlNodePtr document, bool withEncoding)
+void AppendDocument(Serialization& serial, xmlNodePtr document)
 {
     for (xmlNodePtr child = document->children; child; child = child->next) {
-        AppendNode(out, child, withEncoding);
-        out += "\r\n";
+        AppendNode(serial, child);
+        serial.out += "\r\n";
+        serial.NodeDone();
     }
 }
 
-void AppendNode(std::string& out, xmlNodePtr node, bool withEncoding)
+void AppendNode(Serialization& serial, xmlNodePtr node)
 {
+    std::string& out = serial.out;
     switch (node->type) {
-    case XML_ELEMENT_NODE: AppendElement(out, node, withEncoding); break;
+    case XML_ELEMENT_NODE: AppendElement(serial, node); break;
     case XML_TEXT_NODE: AppendEscapedText(out, Text(node->content)); break;
     case XML_CDATA_SECTION_NODE: AppendCData(out, Text(node->content)); break;
     case XML_COMMENT_NODE: out += std::string("<!--") + Text(node->content) + "-->"; break;
     case XML_ENTITY_REF_NODE: out += std::string("&") + Text(node->name) + ";"; break;
     case XML_ATTRIBUTE_NODE: AppendAttribute(out, reinterpret_cast<xmlAttrPtr>(node)); break;
     case XML_DTD_NODE: AppendDtd(out, node); break;
-    case XML_DOCUMENT_NODE: AppendDocument(out, node, withEncoding); break;
+    case XML_DOCUMENT_NODE: AppendDocument(serial, node); break;
     case XML_PI_NODE:
         if (const auto declaration = DeclarationOf(node)) {
-            out += RenderDeclaration(*declaration, withEncoding);
+            out += RenderDeclaration(*declaration, serial.withEncoding);
         } else {
             out += std::string("<?") + Text(node->name);
             if (node->content && *node->content) out += std::string(" ") + Text(node->content);
@@ -142,16 +163,18 @@ void AppendNode(std::string& out, xmlNodePtr node, bool withEncoding)
 
 std::string SerializeNode(xmlNodePtr node)
 {
-    std::string out;
-    AppendNode(out, node, false);
-    return out;
+    Serialization serial;
+    AppendNode(serial, node);
+    return std::move(serial.out);
 }
 
-std::string SerializeDocumentForSave(xmlDocPtr doc)
+void SerializeDocumentForSave(xmlDocPtr doc, const std::function<void(const std::string&)>& write)
 {
-    std::string out;
-    AppendNode(out, reinterpret_cast<xmlNodePtr>(doc), true);
-    return out;
+    Serialization serial;
+    serial.withEncoding = true;
+    serial.write = &write;
+    AppendNode(serial, reinterpret_cast<xmlNodePtr>(doc));
+    write(serial.out);
 }
 
 }  // namespace quorrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <libxml/tree.h>
@@ -14,7 +15,9 @@ namespace quorrin {
 // The markup of one node; for the document node, the whole document.
 std::string SerializeNode(xmlNodePtr node);
 
-// The whole document as Save writes it: the same form, the declaration with its encoding.
-std::string SerializeDocumentForSave(xmlDocPtr doc);
+// The whole document as Save writes it: the same form, the declaration with its encoding. It is
+// handed to `write` in pieces that end between two nodes, so never inside a character, and a
+// large document is never held a second time in memory.
+void SerializeDocumentForSave(xmlDocPtr doc, const std::function<void(const std::string&)>& write);
 
 }  // namespace quorrin

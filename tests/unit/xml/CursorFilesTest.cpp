@@ -173,6 +173,27 @@ TEST(CursorFiles, SaveFailsForAnEncodingItCannotWrite)
     TempDir dir;
     IXMLCursor root = LoadedCursor("<?xml version=\"1.0\" encoding=\"NO-SUCH-CODE\"?><a/>");
     EXPECT_THROW(root->Save((dir.Path() / "x.xml").string()), Error);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << "no partial file is left";
+}
+
+// Large documents are written out piece by piece; every piece must join its neighbours exactly.
+TEST(CursorFiles, SaveOfALargeDocumentGivesEveryByteOnce)
+{
+    TempDir dir;
+    std::string records;
+    for (int n = 0; n < 100000; ++n) records += "<r><v>" + std::to_string(n) + " \xC3\xA9t\xC3\xA9</v><e/></r>";
+    IXMLCursor root = LoadedCursor("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>" + records + "</a>");
+    const auto file = dir.Path() / "large.xml";
+    root->Save(file.string());
+
+    std::string expected;
+    for (const char c : "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<a>" + records + "</a>\r\n") {
+        if (c == '\xC3') continue;
+        expected += c == '\xA9' ? '\xE9' : c;
+    }
+    const std::string written = TempDir::Read(file);
+    ASSERT_GT(written.size(), size_t{2} << 20);
+    EXPECT_TRUE(written == expected);
 }
 
 TEST(CursorFiles, PrettyXmlIndentsElementsAndDropsCommentsAndDeclaration)
