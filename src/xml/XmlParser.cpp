@@ -15,7 +15,10 @@ namespace quorrin {
 
 namespace {
 
-constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
+// A large export document is held in memory whole: blank text between records is left out
+// while parsing (what the parser keeps of it is dropped afterwards), and short texts are stored
+// inside their nodes. libxml2's tree functions know both forms.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT;
 
 struct ParserDeleter {
     void operator()(xmlParserCtxtPtr parser) const { xmlFreeParserCtxt(parser); }

@@ -32,6 +32,19 @@ TEST(CursorEdit, SetValueAppendsAMissingFieldAsLastChildAndReplacesAnExistingOne
     EXPECT_EQ(record->Select("Prix")->XML(), "<Prix/>");
 }
 
+// Short parsed texts live inside their nodes; rewriting, growing, copying and deleting them must
+// work as for any other text.
+TEST(CursorEdit, ShortAndLongParsedTextsAreRewrittenAlike)
+{
+    IXMLCursor root = LoadedCursor("<r><v><a>12</a><b>a text longer than sixteen bytes</b></v></r>");
+    IXMLCursor record = root->Select("/r/v");
+    record->SetValue("a", "a text longer than sixteen bytes");
+    record->SetValue("b", "7");
+    root->Select("/r")->AppendXMLCursor(record);
+    record->Delete();
+    EXPECT_EQ(root->XML(), "<r><v><a>a text longer than sixteen bytes</a><b>7</b></v></r>\r\n");
+}
+
 TEST(CursorEdit, SetValueWithAtSetsAnAttributeOfTheRecord)
 {
     IXMLCursor record = LoadedCursor("<r><c/></r>")->Select("/r/c");
