@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <map>
-#include <set>
 #include <unordered_map>
 
 #include "platform/FileNames.h"
@@ -18,12 +17,47 @@ constexpr uint32_t WatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MO
                                    IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr uint32_t FolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
 
-// Every entry name of one folder under its case-insensitive key.
-using NamesByKey = std::unordered_map<std::string, std::set<std::string>>;
+// Every entry name of one folder under the hash of its case-insensitive key: a folder of a
+// hundred thousand photo copies must not cost more than its names.
+class FolderNames {
+public:
+    void Add(const std::string& name)
+    {
+        const size_t hash = KeyHash(FileNameKey(name));
+        const auto range = names_.equal_range(hash);
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second == name) return;
+        names_.emplace(hash, name);
+    }
+
+    void Remove(const std::string& name)
+    {
+        const auto range = names_.equal_range(KeyHash(FileNameKey(name)));
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second == name) {
+                names_.erase(it);
+                return;
+            }
+    }
+
+    std::optional<std::string> Lowest(const std::string& key) const
+    {
+        std::optional<std::string> lowest;
+        const auto range = names_.equal_range(KeyHash(key));
+        for (auto it = range.first; it != range.second; ++it)
+            if ((!lowest || it->second < *lowest) && FileNameKey(it->second) == key) lowest = it->second;
+        return lowest;
+    }
+
+private:
+    static size_t KeyHash(const std::string& key) { return std::hash<std::string>{}(key); }
+
+    std::unordered_multimap<size_t, std::string> names_;
+};
 
 struct Folder {
     std::string path;
-    NamesByKey names;
+    FolderNames names;
 };
 
 struct State {
@@ -59,9 +93,9 @@ struct State {
         if (event.mask & FolderGone) return Forget(event.wd);
         if (event.len == 0) return;
         const std::string name = event.name;
-        auto& names = found->second.names[FileNameKey(name)];
-        if (event.mask & (IN_CREATE | IN_MOVED_TO)) names.insert(name);
-        if (event.mask & (IN_DELETE | IN_MOVED_FROM)) names.erase(name);
+        FolderNames& names = found->second.names;
+        if (event.mask & (IN_CREATE | IN_MOVED_TO)) names.Add(name);
+        if (event.mask & (IN_DELETE | IN_MOVED_FROM)) names.Remove(name);
     }
 
     // Brings every index up to date with what happened on disk since the last look-up.
@@ -94,10 +128,7 @@ bool FindInLargeFolder(const std::string& folder, const std::string& key, std::o
     s.Drain();
     const auto watch = s.watchByPath.find(folder);
     if (watch == s.watchByPath.end()) return false;
-    const NamesByKey& names = s.byWatch[watch->second].names;
-    const auto found = names.find(key);
-    match.reset();
-    if (found != names.end() && !found->second.empty()) match = *found->second.begin();
+    match = s.byWatch[watch->second].names.Lowest(key);
     return true;
 }
 
@@ -117,7 +148,7 @@ void IndexLargeFolder(const std::string& folder, size_t entries)
     Folder indexed{folder, {}};
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name != "." && name != "..") indexed.names[FileNameKey(name)].insert(name);
+        if (name != "." && name != "..") indexed.names.Add(name);
     }
     closedir(dir);
     s.watchByPath[folder] = watch;

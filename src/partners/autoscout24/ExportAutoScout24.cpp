@@ -50,6 +50,17 @@ void PackWorkFolder(TForm1& form, const std::string& archivePath, const std::str
     zip.Add();
 }
 
+// The document is released when this returns: packing thousands of photos must not hold a
+// large document in memory as well.
+void WriteFeedAndDatedCopy(TForm1& form, const AutoScout24Settings& settings, const std::string& windir,
+                           const std::string& workFolder, const DateTime& runTime)
+{
+    IXMLCursor document = LoadDocument(form.PartnerName);
+    const std::string feed = BuildAutoScout24Feed(form, document, workFolder, settings.IdClient);
+    WriteAnsiStringToFile(feed, workFolder + "\\" + settings.IdClient + ".csv");
+    document->Save(windir + "\\Temp\\Quorrin\\" + FormatDateTime("yyyymmddhhnn", runTime) + ".xml");
+}
+
 void ArchiveAndDeliver(TForm1& form, const std::string& windir, const std::string& workFolder,
                        const std::string& idClient)
 {
@@ -79,11 +90,7 @@ void ExportAutoScout24(TForm1& form)
     const std::string workFolder = windir + settings.PathTemp;
     PrepareWorkFolder(windir, workFolder);
 
-    IXMLCursor document = LoadDocument(form.PartnerName);
-    const std::string feed = BuildAutoScout24Feed(form, document, workFolder, settings.IdClient);
-    WriteAnsiStringToFile(feed, workFolder + "\\" + settings.IdClient + ".csv");
-    document->Save(windir + "\\Temp\\Quorrin\\" + FormatDateTime("yyyymmddhhnn", runTime) + ".xml");
-
+    WriteFeedAndDatedCopy(form, settings, windir, workFolder, runTime);
     ArchiveAndDeliver(form, windir, workFolder, settings.IdClient);
     form.ExportDone = true;
 }
