@@ -13,6 +13,9 @@ public:
 
     // One line was added to the memo (journal lines, FTP status texts, memo-only lines).
     virtual void MemoLineAdded(const std::string& line) { (void)line; }
+    // Whether TForm1 keeps the memo's lines. A view that writes each line out as it comes has
+    // no use for them, and a run with many photos adds hundreds of thousands of status lines.
+    virtual bool KeepsMemoLines() const { return true; }
     virtual void MemoCleared() {}
     // Captions, labels, edits or visibility changed.
     virtual void ControlsChanged() {}

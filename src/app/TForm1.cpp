@@ -100,7 +100,7 @@ void TForm1::WriteJournal(const std::string& text)
 
 void TForm1::MemoAdd(const std::string& line)
 {
-    MemoLines.push_back(line);
+    if (View().KeepsMemoLines()) MemoLines.push_back(line);
     View().MemoLineAdded(line);
 }
 

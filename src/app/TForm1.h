@@ -86,7 +86,7 @@ public:
     bool CBExportVisible = true;
     std::string Caption = "Form1";
     std::string BoxServerCaption = "Connexion FTP : ";
-    std::vector<std::string> MemoLines;
+    std::vector<std::string> MemoLines;  // empty when the view writes lines out as they come
     std::string Label1;
     std::string Label2;
     std::string LbDateFormat;

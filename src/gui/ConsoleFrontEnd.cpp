@@ -21,6 +21,7 @@ void WriteLine(std::FILE* stream, const std::string& ansi)
 class ConsoleView : public FormView {
 public:
     void MemoLineAdded(const std::string& line) override { WriteLine(stdout, line); }
+    bool KeepsMemoLines() const override { return false; }
     void ShowError(const std::string& message) override
     {
         errorShown_ = true;

@@ -100,5 +100,24 @@ TEST_F(WriteJournalTest, FailedWriteRaisesAndLeavesTheMemoAlone)
     EXPECT_TRUE(form.MemoLines.empty());
 }
 
+// The console writes each memo line out as it comes; the form then keeps none of them.
+TEST(MemoLines, KeptOnlyForViewsThatShowThemLater)
+{
+    class StreamingView : public RecordingView {
+    public:
+        bool KeepsMemoLines() const override { return false; }
+    };
+    StreamingView streaming;
+    TForm1 streamed(&streaming);
+    streamed.MemoAdd("220 ready");
+    EXPECT_TRUE(streamed.MemoLines.empty());
+    EXPECT_EQ(streaming.Memo, std::vector<std::string>{"220 ready"});
+
+    RecordingView recording;
+    TForm1 kept(&recording);
+    kept.MemoAdd("220 ready");
+    EXPECT_EQ(kept.MemoLines, std::vector<std::string>{"220 ready"});
+}
+
 }  // namespace
 }  // namespace quorrin::test
