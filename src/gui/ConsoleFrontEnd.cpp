@@ -12,8 +12,9 @@ namespace {
 
 void WriteLine(std::FILE* stream, const std::string& ansi)
 {
-    const std::string line = AnsiToUtf8(ansi) + "\n";
+    const std::string line = AnsiToUtf8(ansi);
     std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
     std::fflush(stream);
 }
 

@@ -44,14 +44,21 @@ void RewriteVehicles(TForm1& form, const IXMLCursor& document,
 }
 
 // The gateway's element names, through the document's text; the text comes back as the
-// document, so that it is saved in the encoding its declaration names.
-void RewriteDocumentText(TForm1& form, const IXMLCursor& document)
+// document, so that it is saved in the encoding its declaration names. The edited document is
+// let go once its text is taken (the site look-up of the walk included): a large document is
+// never held twice.
+IXMLCursor ReloadRewrittenText(TForm1& form, IXMLCursor document)
 {
-    const std::string text = RewriteFeedText(Utf8ToAnsi(document->XML()));
+    std::string text = Utf8ToAnsi(document->XML());
+    document.reset();
+    form.CurrentSite.reset();
+    text = RewriteFeedText(text);
     form.WriteJournal("Result : " + text);
     form.WriteJournal(Ansi("Après Replacements"));
-    document->LoadXML(AnsiToUtf8(text));
+    IXMLCursor feed = TXMLCursor::Create();
+    feed->LoadXML(AnsiToUtf8(text));
     form.WriteJournal("Avant Enregistrement");
+    return feed;
 }
 
 void DeleteBrandJournal(const TForm1& form)
@@ -73,14 +80,14 @@ void ExportParuVendu(TForm1& form, const std::string& name)
     PrepareWorkingFolder();
     const VehicleRewriteOptions options = ReadRewriteOptions(form, name);
     FillConnectionEdits(form);
-    const IXMLCursor document =
+    IXMLCursor document =
         OpenExportDocument(exportdata::DocumentPath(exportdata::FolderLowerInitial, name));
     ResetRunCounters(form);
 
     RewriteVehicles(form, document, options);
     TakeUpPhotoLinks(form, document);
     RemoveLookupGroups(form, document);
-    RewriteDocumentText(form, document);
+    document = ReloadRewrittenText(form, std::move(document));
 
     const DateTime now = Now();
     document->Save(DatedDocumentPath(now));
