@@ -79,6 +79,20 @@ void BM_KeyedLookupThenWrite(benchmark::State& state)
 }
 BENCHMARK(BM_KeyedLookupThenWrite)->Arg(1000)->Arg(10000);
 
+// The record walk every partner makes: a field read per record, the cost per read flat.
+void BM_FieldReadInWalk(benchmark::State& state)
+{
+    const int vehicles = static_cast<int>(state.range(0));
+    IXMLCursor root = ExportDocument(vehicles);
+    IXMLCursor walk = root->Select("/document/DataVOS/DataVO");
+    for (auto _ : state) {
+        if (walk->Eof()) walk->First();
+        benchmark::DoNotOptimize(walk->GetValue("Prix"));
+        walk->Next();
+    }
+}
+BENCHMARK(BM_FieldReadInWalk)->Arg(1000)->Arg(10000);
+
 // The whole photo walk of an export: every photo record, its vehicle looked up by key, a photo
 // field written on it.
 void BM_PhotoWalkOfAWholeExport(benchmark::State& state)
