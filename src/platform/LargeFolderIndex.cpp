@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/FileNames.h"
@@ -17,42 +18,53 @@ constexpr uint32_t WatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MO
                                    IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr uint32_t FolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
 
-// Every entry name of one folder under the hash of its case-insensitive key: a folder of a
-// hundred thousand photo copies must not cost more than its names.
+// Every entry name of one folder under the hash of its case-insensitive key. The names lie end
+// to end in one pool: a folder of a hundred thousand photo copies must cost little more than
+// its names. A removed name leaves its bytes in the pool.
 class FolderNames {
 public:
     void Add(const std::string& name)
     {
         const size_t hash = KeyHash(FileNameKey(name));
-        const auto range = names_.equal_range(hash);
-        for (auto it = range.first; it != range.second; ++it)
-            if (it->second == name) return;
-        names_.emplace(hash, name);
+        if (Find(hash, name) != offsets_.end()) return;
+        offsets_.emplace(hash, pool_.size());
+        pool_.append(name).push_back('\0');
     }
 
     void Remove(const std::string& name)
     {
-        const auto range = names_.equal_range(KeyHash(FileNameKey(name)));
-        for (auto it = range.first; it != range.second; ++it)
-            if (it->second == name) {
-                names_.erase(it);
-                return;
-            }
+        const auto found = Find(KeyHash(FileNameKey(name)), name);
+        if (found != offsets_.end()) offsets_.erase(found);
     }
 
     std::optional<std::string> Lowest(const std::string& key) const
     {
         std::optional<std::string> lowest;
-        const auto range = names_.equal_range(KeyHash(key));
-        for (auto it = range.first; it != range.second; ++it)
-            if ((!lowest || it->second < *lowest) && FileNameKey(it->second) == key) lowest = it->second;
+        const auto range = offsets_.equal_range(KeyHash(key));
+        for (auto it = range.first; it != range.second; ++it) {
+            const std::string_view name = NameAt(it->second);
+            if ((!lowest || name < *lowest) && FileNameKey(std::string(name)) == key) lowest = std::string(name);
+        }
         return lowest;
     }
 
 private:
+    using Offsets = std::unordered_multimap<size_t, size_t>;
+
     static size_t KeyHash(const std::string& key) { return std::hash<std::string>{}(key); }
 
-    std::unordered_multimap<size_t, std::string> names_;
+    std::string_view NameAt(size_t offset) const { return pool_.c_str() + offset; }
+
+    Offsets::iterator Find(size_t hash, const std::string& name)
+    {
+        const auto range = offsets_.equal_range(hash);
+        for (auto it = range.first; it != range.second; ++it)
+            if (NameAt(it->second) == name) return it;
+        return offsets_.end();
+    }
+
+    std::string pool_;
+    Offsets offsets_;
 };
 
 struct Folder {
