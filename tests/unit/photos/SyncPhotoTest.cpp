@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct SyncCase {
     bool localAfter;
     bool remoteAfter;
 };
+
+// Test listings name a case by its title, not by its bytes.
+void PrintTo(const SyncCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
 
 class SyncPhotoMatrix : public PhotoServerFixture,
                         public ::testing::WithParamInterface<SyncCase> {};
