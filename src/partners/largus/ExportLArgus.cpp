@@ -48,7 +48,6 @@ void WriteVehicleLine(TForm1& form, const IXMLCursor& vehicle, const std::string
                       AnsiToUtf8(NormaliseBrand(Utf8ToAnsi(vehicle->GetValue("Marque")))));
     SubstituteSiteContacts(form, vehicle, "telephone", "email");
     const ArgusVehicle read = ReadArgusVehicle(form, vehicle);
-    ForceDirectories(folder);
     AppendLineToFile(folder + "\\" + ArgusCsvFileName(read.IdClient), ArgusLine(read));
 }
 
@@ -81,6 +80,7 @@ void ExportLArgus(TForm1& form)
     FillConnectionEdits(form);
     const std::string folder = LArgusFolder(form);
     ClearFolder(folder);
+    ForceDirectories(folder);
     JournalConnectionSettings(form);
 
     const IXMLCursor document =
