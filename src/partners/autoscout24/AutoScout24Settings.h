@@ -13,8 +13,8 @@ struct AutoScout24Settings {
     std::string IdClient;  // the dealer's customer number: first column and file names
 };
 
-// Reads [Marnoth] into the photo-server edits, then the partner section (PartnerName) into
-// the partner edits and TestPhotoServer, in that order, and returns the rest.
+// Fills the connection edits and TestPhotoServer like every partner (FillConnectionEdits),
+// then returns the rest of the partner section (PartnerName).
 AutoScout24Settings LoadAutoScout24Settings(TForm1& form);
 
 }  // namespace quorrin
