@@ -1,6 +1,11 @@
 #include "partners/autoscout24/ExportAutoScout24.h"
 
+#include "app/ClosingJournal.h"
+#include "app/DatedNames.h"
+#include "app/RunArchive.h"
 #include "app/TForm1.h"
+#include "app/VehicleWalk.h"
+#include "app/WorkingFolder.h"
 #include "data/ExportDataDocument.h"
 #include "data/FeedFileOutput.h"
 #include "delivery/DeliverByFtp.h"
@@ -9,7 +14,6 @@
 #include "partners/autoscout24/AutoScout24Settings.h"
 #include "platform/Ansi.h"
 #include "platform/DateTime.h"
-#include "platform/Environment.h"
 #include "platform/Files.h"
 #include "platform/Formats.h"
 #include "platform/Paths.h"
@@ -22,11 +26,11 @@ namespace {
 // Both partners' folders exist whichever partner runs, so that either can share the other's.
 // The configured working folder is created with its parents too: photo copies into a missing
 // folder would fail unseen and leave the archive without photos.
-void PrepareWorkFolder(const std::string& windir, const std::string& workFolder)
+void PrepareWorkFolder(const std::string& workFolder)
 {
     for (const char* folder : {"\\TEMP\\AS24", "\\TEMP\\VPN"})
-        if (!DirectoryExists(windir + folder))
-            CreateDir(windir + folder);
+        if (!DirectoryExists(WindowsSubfolder(folder)))
+            CreateDir(WindowsSubfolder(folder));
     ForceDirectories(workFolder);
     ClearFolder(workFolder);
 }
@@ -34,9 +38,7 @@ void PrepareWorkFolder(const std::string& windir, const std::string& workFolder)
 IXMLCursor LoadDocument(const std::string& partnerName)
 {
     const char* partner = partnerName == "AUTOSCOUT24" ? "AutoScout24" : "VPN";
-    IXMLCursor document = TXMLCursor::Create();
-    document->Load(exportdata::DocumentPath(exportdata::Folder, partner));
-    return document;
+    return OpenExportDocument(exportdata::DocumentPath(exportdata::Folder, partner));
 }
 
 // The archive holds the feed file and every photo copy of the working folder.
@@ -52,28 +54,24 @@ void PackWorkFolder(TForm1& form, const std::string& archivePath, const std::str
 
 // The document is released when this returns: packing thousands of photos must not hold a
 // large document in memory as well.
-void WriteFeedAndDatedCopy(TForm1& form, const AutoScout24Settings& settings, const std::string& windir,
+void WriteFeedAndDatedCopy(TForm1& form, const AutoScout24Settings& settings,
                            const std::string& workFolder, const DateTime& runTime)
 {
     IXMLCursor document = LoadDocument(form.PartnerName);
     const std::string feed = BuildAutoScout24Feed(form, document, workFolder, settings.IdClient);
     WriteAnsiStringToFile(feed, workFolder + "\\" + settings.IdClient + ".csv");
-    document->Save(windir + "\\Temp\\Quorrin\\" + FormatDateTime("yyyymmddhhnn", runTime) + ".xml");
+    document->Save(DatedDocumentPath(runTime));
 }
 
-void ArchiveAndDeliver(TForm1& form, const std::string& windir, const std::string& workFolder,
-                       const std::string& idClient)
+void ArchiveAndDeliver(TForm1& form, const std::string& workFolder, const std::string& idClient)
 {
-    const std::string archivePath = windir + "\\TEMP\\Quorrin\\" + idClient + ".zip";
+    const std::string archivePath = ArchiveInWorkingFolder(form, idClient + ".zip");
     form.WriteJournal("Zip File : " + archivePath);
     PackWorkFolder(form, archivePath, workFolder);
-    form.ArchivePath = archivePath;
     form.MemoAdd("Fichier " + archivePath + Ansi(" créé"));
-    form.WriteJournal(Ansi("Début Transfert : ") + archivePath);
-    form.WriteJournal("");
-    if (form.Counters.PhotoUpdates != 0)
-        form.WriteJournal(Ansi("Nb Photos Mises à jour : ") +
-                          IntToStr(form.Counters.PhotoUpdates) + " photos --- ");
+    JournalTransferStart(form, archivePath);
+    RestartJournal(form);
+    JournalUpdatedPhotos(form);
     const std::string status = DeliverByFtp(form, archivePath, true);
     form.WriteJournal(status + Ansi("Fichier VO actualisé sur site FTP : ") +
                       ExtractFileName(archivePath) + " - " + IntToStr(form.Counters.VoCount) +
@@ -86,12 +84,11 @@ void ExportAutoScout24(TForm1& form)
 {
     const DateTime runTime = Now();
     const AutoScout24Settings settings = LoadAutoScout24Settings(form);
-    const std::string windir = GetEnv("Windir");
-    const std::string workFolder = windir + settings.PathTemp;
-    PrepareWorkFolder(windir, workFolder);
+    const std::string workFolder = WindowsSubfolder(settings.PathTemp);
+    PrepareWorkFolder(workFolder);
 
-    WriteFeedAndDatedCopy(form, settings, windir, workFolder, runTime);
-    ArchiveAndDeliver(form, windir, workFolder, settings.IdClient);
+    WriteFeedAndDatedCopy(form, settings, workFolder, runTime);
+    ArchiveAndDeliver(form, workFolder, settings.IdClient);
     form.ExportDone = true;
 }
 
