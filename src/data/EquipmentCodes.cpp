@@ -1,6 +1,7 @@
 #include "data/EquipmentCodes.h"
 
 #include "data/ExportDataDocument.h"
+#include "data/RecordFields.h"
 #include "platform/Ansi.h"
 
 namespace quorrin {
@@ -12,7 +13,7 @@ std::string EquipmentLabel(TXMLCursor& document, const std::string& code)
     const IXMLCursor match =
         document.Select(exportdata::EquipmentByCodePath(AnsiToUtf8(AnsiUpperCase(code))));
     if (match->Eof()) return "";
-    return Utf8ToAnsi(match->GetValue(exportdata::field::LibelleEquipement));
+    return ReadField(match, exportdata::field::LibelleEquipement);
 }
 
 }  // namespace

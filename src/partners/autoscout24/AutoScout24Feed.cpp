@@ -2,6 +2,7 @@
 
 #include "app/TForm1.h"
 #include "data/ExportDataDocument.h"
+#include "data/RecordFields.h"
 #include "partners/autoscout24/CopyPartnerPhoto.h"
 #include "partners/autoscout24/FeedColumns.h"
 #include "partners/autoscout24/FeedRecord.h"
@@ -41,9 +42,7 @@ std::string BuildAutoScout24Feed(TForm1& form, const IXMLCursor& document,
     std::string feed;
     for (; !vehicles->Eof(); vehicles->Next()) {
         ++form.Counters.VoCount;
-        FeedRecord record([&vehicles](const std::string& field) {
-            return Utf8ToAnsi(vehicles->GetValue(field));
-        });
+        FeedRecord record([&vehicles](const std::string& field) { return ReadField(vehicles, field); });
         record.IdClient = idClient;
         record.Reference = PartnerAdvertReference(form.PartnerName, record, Now());
         record.HasPhoto = CopyVehiclePhotos(form, *document, workFolder, record);

@@ -4,7 +4,7 @@
 #include "app/VehicleReference.h"
 #include "data/EquipmentCodes.h"
 #include "data/ExportDataDocument.h"
-#include "platform/Ansi.h"
+#include "data/RecordFields.h"
 
 namespace quorrin {
 
@@ -12,22 +12,17 @@ namespace {
 
 constexpr size_t kPhotoCells = 8;
 
-std::string Field(const IXMLCursor& record, const char* name)
-{
-    return Utf8ToAnsi(record->GetValue(name));
-}
-
 // The vehicle's cursor reaches the document's equipment table as well as any other would.
 ArgusEquipment ReadEquipment(const IXMLCursor& vehicle)
 {
     ArgusEquipment equipment;
-    equipment.Interior = Field(vehicle, "EqutInterieur");
+    equipment.Interior = ReadField(vehicle, "EqutInterieur");
     equipment.InteriorLabels = ExpandEquipmentCodes(vehicle, equipment.Interior);
-    equipment.Exterior = Field(vehicle, "EqutExterieur");
+    equipment.Exterior = ReadField(vehicle, "EqutExterieur");
     equipment.ExteriorLabels = ExpandEquipmentCodes(vehicle, equipment.Exterior);
-    equipment.Safety = Field(vehicle, "EqutSecurite");
+    equipment.Safety = ReadField(vehicle, "EqutSecurite");
     equipment.SafetyLabels = ExpandEquipmentCodes(vehicle, equipment.Safety);
-    equipment.Complement = Field(vehicle, "InfoComplement");
+    equipment.Complement = ReadField(vehicle, "InfoComplement");
     return equipment;
 }
 
@@ -38,7 +33,7 @@ std::vector<std::string> PhotoUrls(const IXMLCursor& vehicle, const std::string&
         exportdata::PhotosOfVehiclePath(vehicle->GetValue(std::string(exportdata::field::idVO)));
     for (IXMLCursor photo = vehicle->Select(path); !photo->Eof() && urls.size() < kPhotoCells;
          photo->Next()) {
-        urls.push_back(urlImages + "/" + Field(photo, "NomImage") + ".jpg");
+        urls.push_back(urlImages + "/" + ReadField(photo, "NomImage") + ".jpg");
     }
     return urls;
 }
@@ -48,30 +43,30 @@ std::vector<std::string> PhotoUrls(const IXMLCursor& vehicle, const std::string&
 ArgusVehicle ReadArgusVehicle(const TForm1& form, const IXMLCursor& vehicle)
 {
     ArgusVehicle read;
-    read.Marque = Field(vehicle, "Marque");
+    read.Marque = ReadField(vehicle, "Marque");
     read.Reference = VehicleReference(form, vehicle, read.Marque);
-    read.IdClient = Field(vehicle, "id-Client");
-    read.Modele = Field(vehicle, "Modele");
-    read.Version = Field(vehicle, "Version");
-    read.Energie = Field(vehicle, "Energie");
-    read.Puissance = Field(vehicle, "Puissance");
-    read.Immatriculation = Field(vehicle, "Immatriculation");
-    read.Chassis = Field(vehicle, "Chassis");
-    read.MEC = Field(vehicle, "MEC");
-    read.Kilometrage = Field(vehicle, "Kilometrage");
-    read.Couleur = Field(vehicle, "Couleur");
-    read.TypeBoiteVitesse = Field(vehicle, "TypeBoiteVitesse");
-    read.TypeCarrosserie = Field(vehicle, "TypeCarrosserie");
-    read.NombreDePortes = Field(vehicle, "NombreDePortes");
-    read.Garantie = Field(vehicle, "Garantie");
+    read.IdClient = ReadField(vehicle, "id-Client");
+    read.Modele = ReadField(vehicle, "Modele");
+    read.Version = ReadField(vehicle, "Version");
+    read.Energie = ReadField(vehicle, "Energie");
+    read.Puissance = ReadField(vehicle, "Puissance");
+    read.Immatriculation = ReadField(vehicle, "Immatriculation");
+    read.Chassis = ReadField(vehicle, "Chassis");
+    read.MEC = ReadField(vehicle, "MEC");
+    read.Kilometrage = ReadField(vehicle, "Kilometrage");
+    read.Couleur = ReadField(vehicle, "Couleur");
+    read.TypeBoiteVitesse = ReadField(vehicle, "TypeBoiteVitesse");
+    read.TypeCarrosserie = ReadField(vehicle, "TypeCarrosserie");
+    read.NombreDePortes = ReadField(vehicle, "NombreDePortes");
+    read.Garantie = ReadField(vehicle, "Garantie");
     read.Equipment = ReadEquipment(vehicle);
     read.ComplementLabels = ExpandEquipmentCodes(vehicle, read.Equipment.Complement);
-    read.nomvendeur = Field(vehicle, "nomvendeur");
-    read.CodePostal = Field(vehicle, "CodePostal");
-    read.Ville = Field(vehicle, "Ville");
-    read.telephone = Field(vehicle, "telephone");
-    read.email = Field(vehicle, "email");
-    read.PrixDuBien = Field(vehicle, "PrixDuBien");
+    read.nomvendeur = ReadField(vehicle, "nomvendeur");
+    read.CodePostal = ReadField(vehicle, "CodePostal");
+    read.Ville = ReadField(vehicle, "Ville");
+    read.telephone = ReadField(vehicle, "telephone");
+    read.email = ReadField(vehicle, "email");
+    read.PrixDuBien = ReadField(vehicle, "PrixDuBien");
     read.PhotoUrls = PhotoUrls(vehicle, form.URLImages);
     return read;
 }

@@ -9,6 +9,7 @@
 #include "app/VehicleWalk.h"
 #include "app/WorkingFolder.h"
 #include "data/ExportDataDocument.h"
+#include "data/RecordFields.h"
 #include "data/TextFiles.h"
 #include "data/VehicleText.h"
 #include "delivery/DeliverByFtp.h"
@@ -44,8 +45,7 @@ std::string LArgusFolder(const TForm1& form)
 
 void WriteVehicleLine(TForm1& form, const IXMLCursor& vehicle, const std::string& folder)
 {
-    vehicle->SetValue("Marque",
-                      AnsiToUtf8(NormaliseBrand(Utf8ToAnsi(vehicle->GetValue("Marque")))));
+    WriteField(vehicle, "Marque", NormaliseBrand(ReadField(vehicle, "Marque")));
     SubstituteSiteContacts(form, vehicle, "telephone", "email");
     const ArgusVehicle read = ReadArgusVehicle(form, vehicle);
     AppendLineToFile(folder + "\\" + ArgusCsvFileName(read.IdClient), ArgusLine(read));

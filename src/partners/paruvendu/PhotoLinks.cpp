@@ -6,7 +6,7 @@
 #include "app/VehicleWalk.h"
 #include "data/ExportDataDocument.h"
 #include "partners/paruvendu/PhotoSlots.h"
-#include "partners/paruvendu/VehicleFields.h"
+#include "data/RecordFields.h"
 #include "photos/SyncPhoto.h"
 #include "platform/Ansi.h"
 

@@ -1,6 +1,6 @@
 #include "partners/paruvendu/PhotoSlots.h"
 
-#include "partners/paruvendu/VehicleFields.h"
+#include "data/RecordFields.h"
 
 namespace quorrin {
 

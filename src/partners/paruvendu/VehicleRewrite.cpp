@@ -4,7 +4,7 @@
 #include "app/VehicleReference.h"
 #include "data/EquipmentCodes.h"
 #include "data/VehicleText.h"
-#include "partners/paruvendu/VehicleFields.h"
+#include "data/RecordFields.h"
 
 namespace quorrin {
 

@@ -1,4 +1,4 @@
-#include "partners/paruvendu/VehicleFields.h"
+#include "data/RecordFields.h"
 
 #include "platform/Ansi.h"
 
