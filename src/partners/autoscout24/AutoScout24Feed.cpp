@@ -1,6 +1,7 @@
 #include "partners/autoscout24/AutoScout24Feed.h"
 
 #include "app/TForm1.h"
+#include "app/VehicleWalk.h"
 #include "data/ExportDataDocument.h"
 #include "data/RecordFields.h"
 #include "partners/autoscout24/CopyPartnerPhoto.h"
@@ -36,7 +37,7 @@ std::string BuildAutoScout24Feed(TForm1& form, const IXMLCursor& document,
                                  const std::string& workFolder, const std::string& idClient)
 {
     IXMLCursor vehicles = document->Select(std::string(exportdata::VehiclesPath));
-    form.Counters = RunCounters{};
+    ResetRunCounters(form);
     const FeedLayout& layout =
         form.PartnerName == "AUTOSCOUT24" ? AutoScout24Layout() : VpnLayout();
     std::string feed;
