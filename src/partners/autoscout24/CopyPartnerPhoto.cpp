@@ -1,9 +1,9 @@
 #include "partners/autoscout24/CopyPartnerPhoto.h"
 
 #include "app/TForm1.h"
+#include "photos/PhotoName.h"
 #include "photos/PhotoOnServer.h"
 #include "photos/PhotoPathFromUrl.h"
-#include "platform/Ansi.h"
 #include "platform/Files.h"
 #include "platform/Formats.h"
 
@@ -50,8 +50,7 @@ void CopyPartnerPhoto(TForm1& form, const std::string& workFolder, int number,
     form.SetLabel1("Image " + IntToStr(++form.Counters.PhotoCount) + " : " + source);
     CheckPhotoFile(form, relativePath, source);
 
-    const std::string thumbnailPath =
-        PhotoPathFromUrl(ReplaceAllNoCase(photoName, ".jpg", "m.jpg"));
+    const std::string thumbnailPath = PhotoPathFromUrl(ThumbnailOf(photoName));
     CheckPhotoFile(form, thumbnailPath, StorePath(form, thumbnailPath));
 }
 
