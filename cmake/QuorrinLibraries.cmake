@@ -19,7 +19,7 @@ quorrin_subsystem(quorrin_data DIRS data DEPS quorrin_xml)
 # The run driver dispatches to the partner procedures, and these report through the run driver's
 # journal and use delivery and photos, so the four form one library.
 quorrin_subsystem(quorrin_core DIRS app delivery photos partners
-  DEPS quorrin_data PkgConfig::CURL PkgConfig::GMIME PkgConfig::LIBZIP)
+  DEPS quorrin_data PkgConfig::CURL PkgConfig::GMIME PkgConfig::LIBZIP nlohmann_json::nlohmann_json)
 
 # Only the window sources see Qt.
 quorrin_subsystem(quorrin_gui DIRS gui DEPS quorrin_core Qt6::Widgets)

@@ -15,6 +15,8 @@ inline constexpr const char* URLImages = "http://www.marnoth.invalid/marnoth";
 inline constexpr const char* FiligraneListExport = ";leboncoin;autoscout24;axecibles;";
 inline constexpr const char* SiteListExport = ";all;zerer;zidarav;";
 inline constexpr const char* Debug = "1";
+// Seconds a run waits for another run of the same installation to end.
+inline constexpr const char* LockWait = "600";
 }  // namespace options
 
 // [Marnoth]: the photo-hosting server.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/PartnerRoutes.h"
+#include "app/RunLock.h"
 #include "app/RunJournal.h"
 #include "delivery/FtpClient.h"
 #include "platform/Ansi.h"
@@ -98,6 +99,12 @@ void TForm1::WriteJournal(const std::string& text)
     MemoAdd("-> " + line);
 }
 
+void TForm1::WriteWarning(const std::string& text)
+{
+    WriteJournal(text);
+    Report.Warnings.push_back(text);
+}
+
 void TForm1::MemoAdd(const std::string& line)
 {
     if (View().KeepsMemoLines()) MemoLines.push_back(line);
@@ -137,7 +144,8 @@ void TForm1::ShowingErrors(const std::function<void()>& event)
     try {
         event();
     } catch (const std::exception& error) {
-        View().ShowError(Utf8ToAnsi(error.what()));
+        Report.Error = Utf8ToAnsi(error.what());
+        View().ShowError(Report.Error);
     }
 }
 

@@ -8,11 +8,13 @@
 
 #include "app/FormView.h"
 #include "app/RunCounters.h"
+#include "app/RunReport.h"
 
 namespace quorrin {
 
 class FtpClient;
 class IniFile;
+class RunLock;
 class TXMLCursor;
 struct PartnerRoute;
 
@@ -41,6 +43,8 @@ public:
     // The one reporting operation: a stamped line into the journal file and "-> " + it into the
     // memo; an empty text restarts the journal file.
     void WriteJournal(const std::string& text);
+    // A journal line that monitoring should see: written to the journal and kept in the report.
+    void WriteWarning(const std::string& text);
     // Lines that reach the memo only (FTP status texts, the syntax line, a few partner lines).
     void MemoAdd(const std::string& line);
     void MemoClear();
@@ -67,6 +71,9 @@ public:
     std::string SiteListExport;
     bool ExportDone = false;
     int32_t CloseTicks = 0;
+    // A trial run (--dry-run): everything is built locally, nothing is sent.
+    bool DryRun = false;
+    RunReport Report;
 
     // Partner export frame state.
     RunCounters Counters;
@@ -100,12 +107,16 @@ public:
     std::string paramPasswordMarnoth;
     std::string paramRepertMarnoth;
 
+    // Held from the partner's acceptance to the end of the process: one run at a time.
+    std::unique_ptr<RunLock> Lock;
+
     // Photo-hosting server connection and partner server connection.
     std::unique_ptr<FtpClient> IdFTP1;
     std::unique_ptr<FtpClient> IdFTP2;
 
 private:
     void ReadOptions();
+    void TakeRunLock();
     // An error that escapes an event goes to the standard error box; the window stays open.
     void ShowingErrors(const std::function<void()>& event);
 

@@ -1,6 +1,7 @@
 #include "app/VehicleWalk.h"
 
 #include "app/TForm1.h"
+#include "app/WalkProgress.h"
 #include "data/ExportDataDocument.h"
 #include "platform/Ansi.h"
 #include "platform/MessagePump.h"
@@ -29,6 +30,7 @@ IXMLCursor SelectVehicles(TForm1& form, const IXMLCursor& document, const std::s
 void NextRecord(const IXMLCursor& records)
 {
     records->Next();
+    ReportWalkProgress(records->Eof() ? records->Count() : records->RecNo(), records->Count());
     ProcessMessages();
 }
 

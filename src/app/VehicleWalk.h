@@ -21,8 +21,8 @@ void ResetRunCounters(TForm1& form);
 // that says so (Windows-1252; the partners word it differently).
 IXMLCursor SelectVehicles(TForm1& form, const IXMLCursor& document, const std::string& journalLine);
 
-// The walk's step to the next record, after which pending window messages are processed, so
-// that the window stays alive through long documents.
+// The walk's step to the next record, after which the walk's progress is reported and pending
+// window messages are processed, so that the window stays alive through long documents.
 void NextRecord(const IXMLCursor& records);
 
 // The journal line of most partners after that selection.

@@ -5,6 +5,7 @@
 #include "app/ConfigFlags.h"
 #include "app/TForm1.h"
 #include "delivery/FtpClient.h"
+#include "platform/Ansi.h"
 #include "platform/Paths.h"
 
 namespace quorrin {
@@ -49,17 +50,37 @@ bool Upload(TForm1& form, const std::string& filePath)
     }
 }
 
-}  // namespace
-
-std::string DeliverByFtp(TForm1& form, const std::string& filePath, bool keepConnection)
+std::string Deliver(TForm1& form, const std::string& filePath, bool keepConnection)
 {
-    if (!form.Ini || DebugFlagOn(*form.Ini)) WriteConnectionParameters(form);
-
     std::string status;
     if (!form.IdFTP2->Connected() && !ConnectToPartner(form)) status = FtpConnectionFailed;
     if (status.empty() && !Upload(form, filePath)) status = FtpTransferFailed;
     if (status.empty()) status = FtpTransferDone;
     if (!keepConnection) form.IdFTP2->Disconnect();
+    return status;
+}
+
+std::string DeliverInTrial(TForm1& form, const std::string& filePath)
+{
+    form.WriteJournal("Essai : " + filePath + Ansi(" n'est pas envoyé à ") + form.paramServeur +
+                      "/" + form.paramRepert);
+    return FtpTransferTrial;
+}
+
+}  // namespace
+
+bool DeliveryReached(const std::string& status)
+{
+    return status == FtpTransferDone || status == FtpTransferTrial;
+}
+
+std::string DeliverByFtp(TForm1& form, const std::string& filePath, bool keepConnection)
+{
+    if (!form.Ini || DebugFlagOn(*form.Ini)) WriteConnectionParameters(form);
+    const std::string status =
+        form.DryRun ? DeliverInTrial(form, filePath) : Deliver(form, filePath, keepConnection);
+    form.Report.Deliveries.push_back(
+        {filePath, form.paramServeur + "/" + form.paramRepert, form.paramUser, status});
     return status;
 }
 

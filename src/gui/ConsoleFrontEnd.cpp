@@ -4,6 +4,8 @@
 
 #include "app/FormView.h"
 #include "app/TForm1.h"
+#include "gui/CommandLine.h"
+#include "gui/RunOutcome.h"
 #include "platform/Ansi.h"
 
 namespace quorrin {
@@ -23,30 +25,21 @@ class ConsoleView : public FormView {
 public:
     void MemoLineAdded(const std::string& line) override { WriteLine(stdout, line); }
     bool KeepsMemoLines() const override { return false; }
-    void ShowError(const std::string& message) override
-    {
-        errorShown_ = true;
-        WriteLine(stderr, message);
-    }
+    void ShowError(const std::string& message) override { WriteLine(stderr, message); }
     void ShowMessage(const std::string& text) override { WriteLine(stderr, text); }
-
-    bool ErrorShown() const { return errorShown_; }
-
-private:
-    bool errorShown_ = false;
 };
 
 }  // namespace
 
-int RunConsole(const std::vector<std::string>& parameters)
+int RunConsole(const CommandLine& line)
 {
     ConsoleView view;
     TForm1 form(&view);
-    form.FormCreate(parameters);
-    if (form.ExportDone) return kExportFinished;
-    if (view.ErrorShown()) return kExportFailed;
-    if (parameters.size() != 1 || form.PartnerName.empty()) return kWrongUsage;
-    return kExportFailed;
+    form.DryRun = line.DryRun;
+    form.FormCreate(line.Parameters);
+    const int exitCode = RunExitCode(form, line.Parameters.size());
+    WriteRequestedReport(form, line, exitCode);
+    return exitCode;
 }
 
 }  // namespace quorrin

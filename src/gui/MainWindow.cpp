@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/WalkProgress.h"
 #include "gui/ProgressWindow.h"
 #include "platform/Ansi.h"
 
@@ -45,14 +47,21 @@ Widget* Named(Widget* widget, const char* name)
 
 }  // namespace
 
-MainWindow::MainWindow(const std::vector<std::string>& parameters) : form_(this)
+MainWindow::MainWindow(const std::vector<std::string>& parameters, bool dryRun) : form_(this)
 {
     BuildControls();
     Connect();
     resize(kWidth, kHeight);
     ControlsChanged();
     timer1_->start(kTimerIntervalMs);
+    SetWalkProgressSink([this](int done, int total) { ShowWalkProgress(done, total); });
+    form_.DryRun = dryRun;
     form_.FormCreate(parameters);
+}
+
+MainWindow::~MainWindow()
+{
+    SetWalkProgressSink({});
 }
 
 void MainWindow::BuildControls()
@@ -83,6 +92,10 @@ void MainWindow::BuildControls()
     formatRow->addWidget(lbDateFormat_);
     formatRow->addWidget(lbTimeFormat_);
 
+    walkProgress_ = Named(new QProgressBar(this), "WalkProgress");
+    walkProgress_->setFormat("%v / %m");
+    walkProgress_->hide();
+
     timer1_ = Named(new QTimer(this), "Timer1");
     progress_ = new ProgressWindow(this);
 
@@ -92,6 +105,7 @@ void MainWindow::BuildControls()
     layout->addWidget(BuildMemoBox(), 1);
     layout->addWidget(label1_);
     layout->addWidget(label2_);
+    layout->addWidget(walkProgress_);
     layout->addLayout(formatRow);
 }
 
@@ -194,6 +208,13 @@ void MainWindow::ShowMessage(const std::string& text)
 void MainWindow::PostClose()
 {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWindow::ShowWalkProgress(int done, int total)
+{
+    walkProgress_->setMaximum(total);
+    walkProgress_->setValue(done);
+    walkProgress_->setVisible(total > 0);
 }
 
 void MainWindow::ProgressOpened()

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -25,8 +26,9 @@ class ProgressWindow;
 class MainWindow : public QWidget, public FormView {
 public:
     // Builds the window and runs window creation (the export, with exactly one parameter)
-    // before the window is first shown.
-    explicit MainWindow(const std::vector<std::string>& parameters);
+    // before the window is first shown; dryRun makes it a trial run.
+    explicit MainWindow(const std::vector<std::string>& parameters, bool dryRun = false);
+    ~MainWindow() override;
 
     TForm1& Form() { return form_; }
 
@@ -41,6 +43,8 @@ public:
     void ProgressAdvanced(int position, int maximum) override;
     bool ProgressCancelRequested() override;
     void ProgressClosed() override;
+    // Records done out of the records of the walk under way, beside the labels.
+    void ShowWalkProgress(int done, int total);
 
 private:
     void BuildControls();
@@ -60,6 +64,7 @@ private:
     QLabel* label2_ = nullptr;
     QLabel* lbDateFormat_ = nullptr;
     QLabel* lbTimeFormat_ = nullptr;
+    QProgressBar* walkProgress_ = nullptr;
     QTimer* timer1_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     // Each connection edit with the TForm1 field it shows.

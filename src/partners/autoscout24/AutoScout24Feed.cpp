@@ -41,14 +41,13 @@ std::string BuildAutoScout24Feed(TForm1& form, const IXMLCursor& document,
     const FeedLayout& layout =
         form.PartnerName == "AUTOSCOUT24" ? AutoScout24Layout() : VpnLayout();
     std::string feed;
-    for (; !vehicles->Eof(); vehicles->Next()) {
+    for (; !vehicles->Eof(); NextRecord(vehicles)) {
         ++form.Counters.VoCount;
         FeedRecord record([&vehicles](const std::string& field) { return ReadField(vehicles, field); });
         record.IdClient = idClient;
         record.Reference = PartnerAdvertReference(form.PartnerName, record, Now());
         record.HasPhoto = CopyVehiclePhotos(form, *document, workFolder, record);
         AppendFeedLine(feed, layout, record);
-        ProcessMessages();
     }
     return feed;
 }

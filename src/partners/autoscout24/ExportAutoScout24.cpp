@@ -2,6 +2,7 @@
 
 #include "app/ClosingJournal.h"
 #include "app/DatedNames.h"
+#include "app/FolderGuard.h"
 #include "app/RunArchive.h"
 #include "app/TForm1.h"
 #include "app/VehicleWalk.h"
@@ -26,13 +27,13 @@ namespace {
 // Both partners' folders exist whichever partner runs, so that either can share the other's.
 // The configured working folder is created with its parents too: photo copies into a missing
 // folder would fail unseen and leave the archive without photos.
-void PrepareWorkFolder(const std::string& workFolder)
+void PrepareWorkFolder(TForm1& form, const std::string& workFolder)
 {
     for (const char* folder : {"\\TEMP\\AS24", "\\TEMP\\VPN"})
         if (!DirectoryExists(WindowsSubfolder(folder)))
             CreateDir(WindowsSubfolder(folder));
     ForceDirectories(workFolder);
-    ClearFolder(workFolder);
+    ClearPartnerFolder(form, "[" + form.PartnerName + "] PathTemp", workFolder);
 }
 
 IXMLCursor LoadDocument(const std::string& partnerName)
@@ -85,7 +86,7 @@ void ExportAutoScout24(TForm1& form)
     const DateTime runTime = Now();
     const AutoScout24Settings settings = LoadAutoScout24Settings(form);
     const std::string workFolder = WindowsSubfolder(settings.PathTemp);
-    PrepareWorkFolder(workFolder);
+    PrepareWorkFolder(form, workFolder);
 
     WriteFeedAndDatedCopy(form, settings, workFolder, runTime);
     ArchiveAndDeliver(form, workFolder, settings.IdClient);

@@ -4,6 +4,7 @@
 #include "app/ConnectionSettings.h"
 #include "app/DatedNames.h"
 #include "app/Defaults.h"
+#include "app/FolderGuard.h"
 #include "app/SiteSubstitution.h"
 #include "app/TForm1.h"
 #include "app/VehicleWalk.h"
@@ -20,7 +21,6 @@
 #include "platform/Files.h"
 #include "platform/Formats.h"
 #include "platform/IniFile.h"
-#include "platform/MessagePump.h"
 #include "xml/XMLCursor.h"
 
 namespace quorrin {
@@ -79,7 +79,7 @@ void ExportLArgus(TForm1& form)
     PrepareWorkingFolder();
     FillConnectionEdits(form);
     const std::string folder = LArgusFolder(form);
-    ClearFolder(folder);
+    ClearPartnerFolder(form, "[" + form.PartnerName + "] PathTemp", folder);
     ForceDirectories(folder);
     JournalConnectionSettings(form);
 
@@ -87,10 +87,9 @@ void ExportLArgus(TForm1& form)
         OpenExportDocument(exportdata::DocumentPath(exportdata::FolderLowerInitial, "LArgus"));
     ResetRunCounters(form);
     IXMLCursor vehicles = SelectVehicles(form, document, "avant boucle");
-    for (; !vehicles->Eof(); vehicles->Next()) {
+    for (; !vehicles->Eof(); NextRecord(vehicles)) {
         ++form.Counters.VoCount;
         WriteVehicleLine(form, vehicles, folder);
-        ProcessMessages();
     }
     const std::string voCount = IntToStr(form.Counters.VoCount);
     form.WriteJournal(Ansi("après boucle ") + voCount + Ansi(" VO traités"));
