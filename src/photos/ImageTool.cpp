@@ -26,12 +26,12 @@ ImageToolOutcome RunOne(const ImageCommand& command, const std::string& configur
     using Status = ImageToolOutcome::Status;
     try {
         const int exitCode = RunAndWait(command.Arguments(), {configuration});
-        if (exitCode != 0) return {Status::StepFailed, "convert : code retour " + IntToStr(exitCode)};
+        if (exitCode != 0) return {Status::StepFailed, "code retour " + IntToStr(exitCode)};
     } catch (const Error& error) {
         return {Status::NotStarted, Utf8ToAnsi(error.what())};
     }
     if (!FileExists(command.OutputPath()))
-        return {Status::StepFailed, "convert : pas de fichier " + command.OutputPath()};
+        return {Status::StepFailed, "pas de fichier " + command.OutputPath()};
     return {};
 }
 

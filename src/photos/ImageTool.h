@@ -10,7 +10,7 @@ namespace quorrin {
 struct ImageToolOutcome {
     enum class Status { Done, NotStarted, StepFailed };
     Status Result = Status::Done;
-    std::string Failure;  // what went wrong, Windows-1252; "" when done
+    std::string Failure;  // what went wrong (the system's text when not started), Windows-1252
 };
 
 // Runs the commands one after the other, each started directly (no shell) with the program's

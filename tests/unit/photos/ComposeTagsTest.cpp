@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -124,6 +125,55 @@ TEST_F(ComposeTagsFixture, TagIsPlacedFromThePhotosFrameSize)
         EXPECT_NE(batch.find(c.geometry, lastLine), std::string::npos) << c.photo << "\n" << batch;
         EXPECT_TRUE(fs::exists(Local(stamped))) << stamped;
     }
+}
+
+TEST_F(ComposeTagsFixture, PhotoNamesWithShellCharactersAreOnlyNames)
+{
+    const std::vector<std::string> names{
+        "123/45/a b-1.jpg",
+        "123/45/it's \"quoted\"-1.jpg",
+        "123/45/x;touch pwned-1.jpg",
+        "123/45/$(touch pwned) `touch pwned`-1.jpg",
+    };
+    for (const std::string& name : names) {
+        MakePhoto(name, "200x150");
+        const std::string stamped = Stamp("Z", "", "20", name);
+        EXPECT_EQ(stamped, name.substr(0, name.find('-') + 1) + "TZT.jpg");
+        const JpegDimensions size = JpegSizeOfBytes(TempDir::Read(Local(stamped)));
+        EXPECT_EQ(size.Width, 200) << name;
+        EXPECT_EQ(size.Height, 150) << name;
+        EXPECT_NE(Batch().find(Source(name)), std::string::npos) << name;
+        EXPECT_EQ(TempDir::Read(Remote(stamped)), TempDir::Read(Local(stamped))) << name;
+    }
+    EXPECT_FALSE(fs::exists("pwned"));
+    EXPECT_FALSE(fs::exists(WorkFile("pwned")));
+    EXPECT_FALSE(fs::exists(Local("123/45/pwned")));
+}
+
+// The stamp on the server and in the store is replaced when its content changes, even when its
+// size stays the same, and left alone when nothing changed.
+TEST_F(ComposeTagsFixture, StampIsReplacedWhenItsContentChanges)
+{
+    const std::string stampedName = Stamp("Z", "", "15");
+    const fs::path local = Local(stampedName);
+    const std::string fresh = TempDir::Read(local);
+    const auto earlier = fs::last_write_time(local) - std::chrono::minutes(1);
+
+    // An older stamp of the same byte size, on both sides.
+    const std::string older(fresh.size(), '\x55');
+    temp.Write("images/" + stampedName, older);
+    PutRemote(stampedName, older);
+    fs::last_write_time(local, earlier);
+    EXPECT_EQ(Stamp("Z", "", "15"), stampedName);
+    EXPECT_EQ(TempDir::Read(local), fresh);
+    EXPECT_EQ(TempDir::Read(Remote(stampedName)), fresh);
+
+    // The same stamp again: nothing is sent.
+    const size_t sent = server.Commands("STOR").size();
+    fs::last_write_time(local, earlier);
+    EXPECT_EQ(Stamp("Z", "", "15"), stampedName);
+    EXPECT_EQ(server.Commands("STOR").size(), sent);
+    EXPECT_EQ(TempDir::Read(local), fresh);
 }
 
 }  // namespace
