@@ -66,7 +66,8 @@ std::string ComposeTags(TForm1& form, const std::string& photoName, const std::s
     }
 
     if (StampedFileDiffers(plan.Result, stampedFile)) {
-        DeleteFileAt(stampedFile);
+        // The copy replaces the old stamp in one step, so it is not deleted first: a failed
+        // copy leaves the store with the old stamp rather than none.
         UploadPhoto(form, plan.Result, stampedFile);
         CopyWholeFile(plan.Result, stampedFile);
     }
