@@ -50,6 +50,9 @@ TEST_F(ComposeTagsFixture, LogoWatermarkAndPriceRunInTheirOrderAndTheStampReache
     EXPECT_EQ(TempDir::Read(Remote("123/45/6789-TZAT.jpg")), result);
     EXPECT_EQ(form.Label2, Source("123/45/6789-TZAT.jpg") + " - on transfer");
     EXPECT_TRUE(JournalTexts().empty());
+    // The font map the tool read is the one of the source tree, byte for byte.
+    EXPECT_EQ(TempDir::Read(WorkFile("type.xml")),
+              TempDir::Read(fs::path(QUORRIN_SOURCE_DIR) / "src" / "photos" / "type.xml"));
 }
 
 // Which steps one call takes, and the file that becomes the stamp.
