@@ -26,6 +26,7 @@ public:
         for (int i = 0; i < count; ++i) AppendTextCell(line_, "");
     }
     void Cents(const std::string& field) { AppendCentsCell(line_, F(field)); }
+    // The amount is a text (a field's value, or a margin worked out here); the date a field.
     void Vat(const std::string& amount, const std::string& dateField)
     {
         AppendVatCell(line_, amount, F(dateField));
@@ -115,6 +116,7 @@ void AppendPriceColumns(Columns& c)
 {
     const bool normalRegime = IsNormalVatRegime(c.F("modeTVA"));
     c.Cents("PrixReprise");
+    // Under the margin regime no VAT is recovered on the purchase.
     if (normalRegime)
         c.Vat(c.F("PrixReprise"), "DateEntree");
     else
