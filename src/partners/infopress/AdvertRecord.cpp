@@ -18,7 +18,9 @@ AdvertFacts ReadAdvertFacts(const IXMLCursor& document, const IXMLCursor& vehicl
                             const WarrantyAndOptions& adjusted, const AdvertOptions& options)
 {
     const auto field = [&vehicle](const char* name) { return ReadField(vehicle, name); };
-    const auto labels = [&](const char* name) { return ExpandEquipmentCodes(document, field(name)); };
+    const auto labels = [&](const char* name) {
+        return ExpandEquipmentCodes(document, field(name));
+    };
     AdvertFacts facts;
     facts.WithMileage = options.Rad1;
     facts.Brand = NormaliseBrand(field("InfoMarque"));
@@ -54,7 +56,7 @@ void RewriteAdvertRecord(TForm1& form, const IXMLCursor& document, const IXMLCur
     const std::string garantie = ReadField(vehicle, "Garantie");
     AdvertContacts contacts{ReadField(vehicle, "telephone"),
                             VehicleReference(form, vehicle, ReadField(vehicle, "InfoMarque"))};
-    SubstituteSiteContacts(form, vehicle, email, contacts);
+    SubstituteAdvertContacts(form, vehicle, email, contacts);
 
     const std::string title = AdvertTitle(ReadField(vehicle, "InfoMarque"),
                                           ReadField(vehicle, "ModeleVersion"),

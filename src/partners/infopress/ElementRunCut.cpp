@@ -40,7 +40,8 @@ std::string LongEmptyForm(const std::string& name)
 
 }  // namespace
 
-std::string CutElementRun(std::string_view text, std::string_view opening, std::string_view closing)
+std::string CutElementRun(std::string_view text, std::string_view opening,
+                          std::string_view closing)
 {
     std::vector<std::string> names;
     for (const std::string_view marker : {opening, closing}) {
@@ -53,7 +54,8 @@ std::string CutElementRun(std::string_view text, std::string_view opening, std::
     for (const std::string& name : names)
         expanded = ReplaceAll(expanded, EmptyForm(name), LongEmptyForm(name));
     std::string cut = CutBetweenTags(expanded, opening, closing, "");
-    for (const std::string& name : names) cut = ReplaceAll(cut, LongEmptyForm(name), EmptyForm(name));
+    for (const std::string& name : names)
+        cut = ReplaceAll(cut, LongEmptyForm(name), EmptyForm(name));
     return cut;
 }
 

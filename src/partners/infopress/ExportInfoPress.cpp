@@ -105,7 +105,8 @@ void ExportInfoPress(TForm1& form, const std::string& which)
 
     RewriteAdverts(form, document, options);
     AttachPhotoAddresses(form, document);
-    const std::string feedPath = WorkingFilePath(DatedName(which + "_", "yyyymmdd", runTime, ".xml"));
+    const std::string feedPath =
+        WorkingFilePath(DatedName(which + "_", "yyyymmdd", runTime, ".xml"));
     WriteFeed(form, document, feedPath, options.Rad1);
 
     RestartJournal(form);

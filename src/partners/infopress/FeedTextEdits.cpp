@@ -46,7 +46,8 @@ constexpr std::array<FeedTextEdit, 23> kEdits{{
     {false, Replace, "</DataVO>", "</annonce>"},
     {false, Replace, "<document>", "<annonces>"},
     {false, Replace, "</document>", "</annonces>"},
-    {false, Replace, "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\" ?>"},
+    {false, Replace, "<?xml version=\"1.0\"?>",
+     "<?xml version=\"1.0\" encoding=\"ISO-8859-15\" ?>"},
 }};
 
 constexpr std::string_view kPrefixRemoved = "Rad1_";

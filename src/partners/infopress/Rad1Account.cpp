@@ -25,8 +25,9 @@ constexpr const char* kPhoneHidden = "N";
 
 Rad1PasswordParts ReadRad1PasswordParts(const TForm1& form)
 {
-    return {form.Ini->ReadString(form.PartnerName, "PasswordPrefix", defaults::rad1::PasswordPrefix),
-            form.Ini->ReadString(form.PartnerName, "PasswordSuffix", defaults::rad1::PasswordSuffix)};
+    const IniFile& ini = *form.Ini;
+    return {ini.ReadString(form.PartnerName, "PasswordPrefix", defaults::rad1::PasswordPrefix),
+            ini.ReadString(form.PartnerName, "PasswordSuffix", defaults::rad1::PasswordSuffix)};
 }
 
 std::string Rad1Password(const Rad1PasswordParts& parts, const std::string& city)
@@ -58,7 +59,8 @@ void WriteRad1Account(const IXMLCursor& vehicle, const Rad1Account& account,
         {"Rad1_tel_cache", kPhoneHidden},
     };
     for (const auto& [name, value] : fields) WriteField(vehicle, name, value);
-    for (int slot = 1; slot <= kRad1PhotoSlots; ++slot) WriteField(vehicle, Rad1PhotoSlot(slot), "");
+    for (int slot = 1; slot <= kRad1PhotoSlots; ++slot)
+        WriteField(vehicle, Rad1PhotoSlot(slot), "");
 }
 
 }  // namespace quorrin

@@ -7,10 +7,12 @@
 
 namespace quorrin {
 
+namespace {
 namespace field = exportdata::field;
+}  // namespace
 
-void SubstituteSiteContacts(TForm1& form, const IXMLCursor& vehicle, const std::string& emailAsRead,
-                            AdvertContacts& contacts)
+void SubstituteAdvertContacts(TForm1& form, const IXMLCursor& vehicle,
+                              const std::string& emailAsRead, AdvertContacts& contacts)
 {
     const std::string site = AnsiUpperCase(ReadField(vehicle, field::id_Track));
     form.CurrentSite = vehicle->Select(exportdata::SitesByIdPath(AnsiToUtf8(site)));

@@ -20,7 +20,7 @@ struct AdvertContacts {
 // vehicle's e-mail as read before gives its SRMail to the record's email field. Each counts in
 // PhoneSubstitutions or MailSubstitutions; form.CurrentSite keeps the sites found.
 // Windows-1252.
-void SubstituteSiteContacts(TForm1& form, const IXMLCursor& vehicle, const std::string& emailAsRead,
-                            AdvertContacts& contacts);
+void SubstituteAdvertContacts(TForm1& form, const IXMLCursor& vehicle,
+                              const std::string& emailAsRead, AdvertContacts& contacts);
 
 }  // namespace quorrin
