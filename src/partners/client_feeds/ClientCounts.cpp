@@ -3,7 +3,7 @@
 #include "platform/Ansi.h"
 #include "platform/Formats.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::string TotalSummary(const ClientCounts& totals)
     return summary;
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

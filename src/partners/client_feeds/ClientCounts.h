@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 // Vehicles of one client key, or of the whole run.
 struct ClientCounts {
@@ -23,4 +23,4 @@ std::string KeySummary(const std::string& key, const std::string& clientType,
 // 12 VO transmis, 1 exclu, 2 remisés". Windows-1252.
 std::string TotalSummary(const ClientCounts& totals);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -3,7 +3,7 @@
 #include "partners/sitautopro/FeedElementCuts.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -46,4 +46,4 @@ IXMLCursor BuildClientFeed(const IXMLCursor& clientDocument, const std::string& 
     return feed;
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -4,7 +4,7 @@
 
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 // The gateway's feed for one client, from the document cut down to that client: a CLIENT root
 // whose CODE attribute is the client code (escaped as any attribute value), holding the client's
@@ -14,4 +14,4 @@ namespace quorrin {
 // (UTF-8) goes through the system's 8-bit code page, as the gateway's feeds always have.
 IXMLCursor BuildClientFeed(const IXMLCursor& clientDocument, const std::string& clientCode);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

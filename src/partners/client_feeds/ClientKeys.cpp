@@ -2,7 +2,7 @@
 
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 std::string ClientKey(const std::string& city, const std::string& clientType)
 {
@@ -22,4 +22,4 @@ bool ItemList::Contains(const std::string& item) const
     return (text_ + ";").find(";" + item + ";") != std::string::npos;
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

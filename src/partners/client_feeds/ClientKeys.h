@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 // A client's key: its city in upper case, then "-VO" for a client of VO (type "1") or "-VD"
 // for one of VD (type "2"); a client of every type ("0") has the city alone. Windows-1252.
@@ -22,4 +22,4 @@ private:
     std::string text_;
 };
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

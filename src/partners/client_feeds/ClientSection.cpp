@@ -6,7 +6,7 @@
 #include "app/TForm1.h"
 #include "platform/IniFile.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -50,4 +50,4 @@ void UseClientServer(TForm1& form, const ClientSection& section)
     form.ControlsChanged();
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -3,8 +3,10 @@
 #include <string>
 
 namespace quorrin {
-
 class TForm1;
+}  // namespace quorrin
+
+namespace quorrin::gateway {
 
 // The configuration section of one gateway client, [<PartnerName>-<CODECLIENT>]: its FTP
 // account, the names of its feed and archive, and the city its key is made of. Windows-1252.
@@ -29,4 +31,4 @@ void UseClientServer(TForm1& form, const ClientSection& section);
 // `name` with "_" for every character a Windows file name cannot hold (\ / : * ? " < > |).
 std::string WindowsFileName(const std::string& name);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -4,7 +4,7 @@
 #include "data/RecordFields.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -54,4 +54,4 @@ ClientCounts KeepClientVehicles(const IXMLCursor& document, const std::string& c
     return counts;
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -6,7 +6,7 @@
 #include "partners/client_feeds/ClientKeys.h"
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 // Cutting a fresh copy of the completed document down to one client key.
 
@@ -21,4 +21,4 @@ ItemList KeepClientCoordinates(const IXMLCursor& document, const std::string& cl
 ClientCounts KeepClientVehicles(const IXMLCursor& document, const std::string& clientType,
                                 const ItemList& cities);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

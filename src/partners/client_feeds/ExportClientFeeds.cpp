@@ -17,7 +17,7 @@
 #include "platform/Ansi.h"
 #include "platform/Files.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -91,4 +91,4 @@ void ExportClientFeeds(TForm1& form, const IXMLCursor& document,
     form.WriteJournal(deliveries.Summary + TotalSummary(deliveries.Totals));
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -6,8 +6,10 @@
 #include "xml/XMLCursor.h"
 
 namespace quorrin {
-
 class TForm1;
+}  // namespace quorrin
+
+namespace quorrin::gateway {
 
 // The gateway feeds of the SitAutoPro and LeBonCoin procedure. For every client key of the
 // coordinates records of `document` (the completed document, saved at datedDocumentPath), a
@@ -19,4 +21,4 @@ class TForm1;
 void ExportClientFeeds(TForm1& form, const IXMLCursor& document,
                        const std::string& datedDocumentPath, const DateTime& runTime);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

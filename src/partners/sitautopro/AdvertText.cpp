@@ -3,7 +3,7 @@
 #include "platform/Ansi.h"
 #include "platform/Formats.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -64,4 +64,4 @@ AdvertText ComposeAdvertText(const AdvertFacts& facts)
     return {Flattened(text), discount.Percent == 0 ? "" : FormatFloat("0", discount.Percent)};
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 // What the free text of an advert is made of, as the vehicle record carries it (Windows-1252).
 struct AdvertFacts {
@@ -29,4 +29,4 @@ struct AdvertText {
 // catalogue price and the discount, which is then also given on its own.
 AdvertText ComposeAdvertText(const AdvertFacts& facts);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

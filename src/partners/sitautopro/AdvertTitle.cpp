@@ -1,6 +1,6 @@
 #include "partners/sitautopro/AdvertTitle.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -20,4 +20,4 @@ std::string VersionForTitle(std::string_view brand, std::string_view model,
     return std::string(version.substr(0, kept)) + std::string(kEllipsis);
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 // The gateway shows brand, model and version as a title of at most 50 characters: a longer
 // title keeps the brand and model and shortens the version, ending it with "...". Returns the
@@ -11,4 +11,4 @@ namespace quorrin {
 std::string VersionForTitle(std::string_view brand, std::string_view model,
                             std::string_view version);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -4,7 +4,7 @@
 
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -29,4 +29,4 @@ std::string CategoryCode(std::string_view bodyType)
     return found == CodesByBodyType().end() ? "11100" : found->second;
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -5,7 +5,7 @@
 #include "data/EquipmentCodes.h"
 #include "data/RecordFields.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -115,4 +115,4 @@ void WriteEquipmentFields(const IXMLCursor& vehicle, const EquipmentLists& lists
     WriteField(vehicle, "TUNING", EquipmentMark(lists.Exterior, "Tuning"));
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -5,7 +5,7 @@
 
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 // "" for an empty keyword list; otherwise "O" when ";" + keyword + ";" occurs in it (letter case
 // counts), else "N". Windows-1252.
@@ -26,4 +26,4 @@ EquipmentLists ReadEquipmentLists(const IXMLCursor& vehicle);
 // "Climatisation", "alliage"); INTERIEUR is written only for leather seats.
 void WriteEquipmentFields(const IXMLCursor& vehicle, const EquipmentLists& lists);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

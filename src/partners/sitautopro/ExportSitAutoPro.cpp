@@ -10,13 +10,15 @@
 #include "data/RecordFields.h"
 #include "partners/client_feeds/ExportClientFeeds.h"
 #include "partners/sitautopro/GatewayDocument.h"
-#include "partners/sitautopro/PhotoLinks.h"
+#include "partners/sitautopro/GatewayPhotoLinks.h"
 #include "partners/sitautopro/VehiclePreparation.h"
 #include "platform/Ansi.h"
 #include "platform/DateTime.h"
 #include "xml/XMLCursor.h"
 
 namespace quorrin {
+
+using namespace gateway;
 
 namespace {
 
@@ -72,7 +74,7 @@ void ExportSitAutoPro(TForm1& form)
 
     PrepareVehicles(form, document);
     MarkExclusions(form, document);
-    TakeUpPhotoLinks(form, document);
+    TakeUpGatewayPhotoLinks(form, document);
     const std::string datedPath =
         WorkingFilePath(DatedName(form.PartnerName + "-", "yyyymmdd", runTime, ".xml"));
     document->Save(datedPath);

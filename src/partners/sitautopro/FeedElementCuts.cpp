@@ -1,6 +1,6 @@
 #include "partners/sitautopro/FeedElementCuts.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -63,4 +63,4 @@ void RenameElements(const IXMLCursor& document, const std::string& name,
     }
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

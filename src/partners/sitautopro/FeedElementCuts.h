@@ -4,7 +4,7 @@
 
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 // Removing internal elements from a gateway document before it is published. The gateway's
 // feeds have always been cut from the document's text by start and end tags, so an element that
@@ -30,4 +30,4 @@ void CutElementRuns(const IXMLCursor& document, const std::string& first,
 void RenameElements(const IXMLCursor& document, const std::string& name,
                     const std::string& newName);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

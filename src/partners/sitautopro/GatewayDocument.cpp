@@ -9,7 +9,7 @@
 #include "data/ExportDataDocument.h"
 #include "partners/sitautopro/FeedElementCuts.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -74,4 +74,4 @@ void RewriteForGateway(const IXMLCursor& document)
     for (const Cut& cut : kInternalElements) CutElements(document, cut.Name, cut.Tag);
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

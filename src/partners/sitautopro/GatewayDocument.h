@@ -2,7 +2,7 @@
 
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 // The completed document in the gateway's shape, edited in place: each vehicle's photo URLs
 // (its IDPHOTO slots, in slot order) become one PHOTOS element at the end of the record holding
@@ -11,4 +11,4 @@ namespace quorrin {
 // opening hours) are removed.
 void RewriteForGateway(const IXMLCursor& document);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

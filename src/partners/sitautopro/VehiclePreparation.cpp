@@ -13,7 +13,7 @@
 #include "platform/DateTime.h"
 #include "platform/Formats.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -79,4 +79,4 @@ void PrepareVehicle(TForm1& form, const IXMLCursor& vehicle)
     WriteAdvertText(vehicle);
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

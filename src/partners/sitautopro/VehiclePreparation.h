@@ -3,8 +3,10 @@
 #include "xml/XMLCursor.h"
 
 namespace quorrin {
-
 class TForm1;
+}  // namespace quorrin
+
+namespace quorrin::gateway {
 
 // Completes the vehicle the cursor stands on for the gateway, in the document itself: the
 // advert reference, the site's telephone and e-mail, category, warranty months and door count
@@ -12,4 +14,4 @@ class TForm1;
 // title, first hand as "O"/"N", the equipment fields, the advert text and the discount.
 void PrepareVehicle(TForm1& form, const IXMLCursor& vehicle);
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway

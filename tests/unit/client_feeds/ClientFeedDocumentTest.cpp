@@ -9,7 +9,7 @@
 #include "platform/Ansi.h"
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 namespace {
 
 // The client feed as it has always been made, on the document's text: right for documents
@@ -111,4 +111,4 @@ TEST(ClientFeedDocument, VehiclesBeforeTheCoordinatesStillMakeOneClient)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::gateway

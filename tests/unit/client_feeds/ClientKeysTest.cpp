@@ -3,7 +3,7 @@
 #include "partners/client_feeds/ClientCounts.h"
 #include "partners/client_feeds/ClientKeys.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 namespace {
 
 TEST(ClientKey, TheCityInUpperCaseWithTheVehicleType)
@@ -63,4 +63,4 @@ TEST(ClientCounts, SummariesNameExclusionsAndDiscountsOnlyWhenThereAreAnyWithThe
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -6,7 +6,7 @@
 #include "partners/client_feeds/ClientSelection.h"
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 namespace {
 
 std::string Client(const char* code, const char* type, const char* city)
@@ -87,4 +87,4 @@ TEST(ClientSelection, ACopyOfTheDocumentKeepsTheClientsCoordinatesAndVehicles)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -5,7 +5,7 @@
 #include "partners/sitautopro/AdvertText.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 namespace {
 
 AdvertFacts Vd(const std::string& catalogue, const std::string& price)
@@ -98,4 +98,4 @@ TEST(AdvertText, LineBreaksOfTheMessageBecomeBlanks)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -5,7 +5,7 @@
 #include "partners/sitautopro/EquipmentMarks.h"
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 namespace {
 
 std::string VehicleWithEquipment(const EquipmentLists& lists)
@@ -80,4 +80,4 @@ TEST(EquipmentFields, TheRadioAndAirConditioningNameTheBestEquipment)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::gateway

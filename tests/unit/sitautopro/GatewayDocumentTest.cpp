@@ -7,7 +7,7 @@
 #include "platform/Ansi.h"
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 namespace {
 
 // The gateway's shape as it has always been made, on the document's text: right for documents
@@ -150,4 +150,4 @@ TEST(GatewayDocument, TheTextRewriteBreaksOnFieldsAfterTuningOrAnEmptyTuning)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -7,7 +7,7 @@
 #include "partners/sitautopro/EquipmentMarks.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 namespace {
 
 TEST(CategoryCode, BodyTypesMapToTheGatewayCodesWhateverTheirAccentsAndCase)
@@ -57,4 +57,4 @@ TEST(EquipmentMark, AKeywordCountsOnlyBetweenTwoSemicolonsAndWithItsCase)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::gateway

@@ -1,4 +1,4 @@
-#include "partners/sitautopro/PhotoLinks.h"
+#include "partners/sitautopro/GatewayPhotoLinks.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "photos/SyncPhoto.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::gateway {
 
 namespace {
 
@@ -49,7 +49,7 @@ std::string PublishedPhoto(TForm1& form, const IXMLCursor& vehicle, const std::s
 
 }  // namespace
 
-void TakeUpPhotoLinks(TForm1& form, const IXMLCursor& document)
+void TakeUpGatewayPhotoLinks(TForm1& form, const IXMLCursor& document)
 {
     const IXMLCursor link = document->Select(exportdata::PhotosPath);
     form.WriteJournal(Ansi("Après premier Select LiensImages"));
@@ -66,4 +66,4 @@ void TakeUpPhotoLinks(TForm1& form, const IXMLCursor& document)
     }
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::gateway
