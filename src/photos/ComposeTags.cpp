@@ -37,7 +37,7 @@ bool StampedFileDiffers(const std::string& result, const std::string& stampedFil
 void ReportFailure(TForm1& form, const std::string& photoName, const ImageToolOutcome& outcome)
 {
     if (outcome.Result == ImageToolOutcome::Status::NotStarted) form.View().ShowMessage(outcome.Failure);
-    form.WriteJournal("Pb Tag : " + photoName + " - convert : " + outcome.Failure);
+    form.WriteWarning("Pb Tag : " + photoName + " - convert : " + outcome.Failure);
 }
 
 }  // namespace

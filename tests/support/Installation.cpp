@@ -123,7 +123,9 @@ InstallationRun Installation::Run(const std::vector<std::string>& arguments)
     run.ExitCode = result.ExitCode;
     run.Memo = result.Out;
     run.Errors = result.Err;
-    run.Journal = Journal(arguments.empty() ? "" : UpperCase(arguments.front()));
+    const auto partner = std::find_if(arguments.begin(), arguments.end(),
+                                      [](const std::string& argument) { return !argument.starts_with("--"); });
+    run.Journal = Journal(partner == arguments.end() ? "" : UpperCase(*partner));
     if (ftp_) run.Received = ReadFileTree(ftp_->Home());
     return run;
 }

@@ -62,7 +62,8 @@ public:
     void SetClock(const std::string& fakeTime) { clock_ = fakeTime; }
 
     // Runs `quorrin <arguments...>` and collects what it left. The journal read is that of the
-    // first argument in upper case (the partner name), or Tessilon.log without argument.
+    // first argument that is no "--" option, in upper case (the partner name), or Tessilon.log
+    // without one.
     InstallationRun Run(const std::vector<std::string>& arguments);
     InstallationRun Run(const std::string& partner) { return Run(std::vector{partner}); }
 

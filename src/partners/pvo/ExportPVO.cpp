@@ -43,7 +43,7 @@ void PackFeed(TForm1& form, const std::string& archivePath, const std::string& f
 // Written after the journal's restart, so that the journal file keeps them with the outcome.
 void JournalWarnings(TForm1& form, const std::vector<std::string>& warnings)
 {
-    for (const std::string& warning : warnings) form.WriteJournal(warning);
+    for (const std::string& warning : warnings) form.WriteWarning(warning);
 }
 
 }  // namespace
