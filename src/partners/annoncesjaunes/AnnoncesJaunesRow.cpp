@@ -1,5 +1,6 @@
 #include "partners/annoncesjaunes/AnnoncesJaunesRow.h"
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,18 @@ std::string Empty(const V&)
     return {};
 }
 
+// "0" when the text does not start with a number.
+std::string LeadingNumberCell(const std::string& text)
+{
+    return IntToStr(LeadingNumber(text, 0));
+}
+
+// Written exactly so: "automatique" counts as a manual gearbox.
+std::string AutomaticGearbox(const V& v)
+{
+    return YesNo(v.Field("TypeBoiteVitesse") == "Automatique");
+}
+
 // The partner receives the contact line; the row has no room for a longer advert text.
 std::string Description(const V& v)
 {
@@ -63,11 +76,11 @@ const Column kColumns[] = {
     {"Contact email", [](const V& v) { return v.Field("email"); }},
     {"Couleur extérieure", [](const V& v) { return v.Field("Couleur"); }},
     {"Couleur intérieure", [](const V& v) { return v.Field("CouleurInt"); }},
-    {"Audio", [](const V& v) { return FlaggedLabels(v.Record, v.Interior, {"RadCD", "RadMP3", "RadCass"}); }},
+    {"Audio", [](const V& v) { return AudioLabels(v.Record, v.Interior); }},
     {"Energie", [](const V& v) { return v.Field("Energie"); }},
     {"Habitable utilitaire", Empty},
-    {"Toit ouvrant", [](const V& v) { return FlaggedLabels(v.Record, v.Interior, {"ToitOuvr"}); }},
-    {"Climatisation", [](const V& v) { return FlaggedLabels(v.Record, v.Interior, {"Clim", "ClimAuto"}); }},
+    {"Toit ouvrant", [](const V& v) { return SunroofLabels(v.Record, v.Interior); }},
+    {"Climatisation", [](const V& v) { return AirConditioningLabels(v.Record, v.Interior); }},
     {"Marque", [](const V& v) { return v.Field("Marque"); }},
     {"Modèle", [](const V& v) { return v.Field("Modele"); }},
     {"Version", [](const V& v) { return v.Field("Version"); }},
@@ -79,7 +92,7 @@ const Column kColumns[] = {
     {"Kilométrage garanti", [](const V&) { return YesNo(true); }},
     {"Date limite garantie", [](const V& v) { return v.WarrantyEnd; }},
     {"Garantie constructeur", [](const V& v) { return Flag(v.Options, "GarCons"); }},
-    {"Garantie garage", [](const V& v) { return IntToStr(LeadingNumber(v.Field("Garantie"), 0)); }},
+    {"Garantie garage", [](const V& v) { return LeadingNumberCell(v.Field("Garantie")); }},
     {"Chevaux fiscaux", [](const V& v) { return v.Field("Puissance"); }},
     {"Puissance chevaux Din", Empty},
     {"Collaborateur", [](const V& v) { return YesNo(v.Field("TypeVO") == "3"); }},
@@ -101,8 +114,8 @@ const Column kColumns[] = {
     {"Vitres électriques avant", [](const V& v) { return Flag(v.Interior, "VitreElect"); }},
     {"Vitres électriques arrière", Empty},
     {"Cylindrée", Empty},
-    {"Nombre portes", [](const V& v) { return IntToStr(LeadingNumber(v.Field("NombreDePortes"), 0)); }},
-    {"Boite automatique", [](const V& v) { return YesNo(v.Field("TypeBoiteVitesse") == "Automatique"); }},
+    {"Nombre portes", [](const V& v) { return LeadingNumberCell(v.Field("NombreDePortes")); }},
+    {"Boite automatique", AutomaticGearbox},
     {"Anti-démarrage", [](const V& v) { return Flag(v.Safety, "AntiDem"); }},
     {"Anti-patinage", [](const V& v) { return Flag(v.Safety, "AntiPt"); }},
     {"Chassis sport", Empty},
@@ -176,7 +189,8 @@ const std::vector<std::string>& Headers()
 
 }  // namespace
 
-void AppendAnnoncesJaunesRow(QuotedRows& rows, int32_t voCount, const AnnoncesJaunesVehicle& vehicle)
+void AppendAnnoncesJaunesRow(QuotedRows& rows, int32_t voCount,
+                             const AnnoncesJaunesVehicle& vehicle)
 {
     const std::vector<std::string>& headers = Headers();
     for (size_t i = 0; i < std::size(kColumns); ++i)

@@ -60,13 +60,15 @@ AnnoncesJaunesVehicle TakeUpAnnoncesJaunesVehicle(TForm1& form, const IXMLCursor
     vehicle.Record = record;
     vehicle.IdClient = idClient;
     const std::string storedBrand = vehicle.Field("Marque");
-    vehicle.Reference = ReferenceStem(form, record, storedBrand) + "-" + vehicle.Field("refAnnonce");
+    vehicle.Reference =
+        ReferenceStem(form, record, storedBrand) + "-" + vehicle.Field("refAnnonce");
     vehicle.Interior = vehicle.Field("EqutInterieur");
     vehicle.Exterior = vehicle.Field("EqutExterieur");
     vehicle.Safety = vehicle.Field("EqutSecurite");
     WriteField(record, "Marque", NormaliseBrand(storedBrand));
     SubstituteSiteContacts(form, record, "telephone", "email");
-    vehicle.Options = OptionsWithWarranty(vehicle.Field("InfoComplement"), vehicle.Field("Garantie"));
+    vehicle.Options =
+        OptionsWithWarranty(vehicle.Field("InfoComplement"), vehicle.Field("Garantie"));
     vehicle.WarrantyEnd = WarrantyEndCell(vehicle, notices);
     vehicle.PhotoAddresses = PhotoAddresses(form, record);
     return vehicle;

@@ -1,5 +1,6 @@
 #include "partners/axecibles/AxeCiblesRow.h"
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,17 @@ std::string SaleType(const V& v)
     return v.Field("TypeVO") == "2" ? "3" : "2";
 }
 
+// "0" when the text does not start with a number.
+std::string LeadingNumberCell(const std::string& text)
+{
+    return IntToStr(LeadingNumber(text, 0));
+}
+
+std::string Airbags(const V& v)
+{
+    return FlaggedLabels(v.Record, v.Safety, {"AirbagCond", "AirbagPass", "AirbagLat"});
+}
+
 std::string MakerWarranty(const V& v)
 {
     return OneZero(EquipmentFlag(v.Options, "GarCons") == "1" || v.Field("TypeVO") == "2");
@@ -70,18 +82,18 @@ const Column kColumns[] = {
     {"Réservation", [](const V& v) { return OneZero(v.Field("CptReservation") == "1"); }},
     {"Véhicule Affaire", [](const V& v) { return OneZero(v.Field("InfoVA") == "VA"); }},
     {"Garantie constructeur", MakerWarranty},
-    {"Garantie garage", [](const V& v) { return IntToStr(LeadingNumber(v.Field("Garantie"), 0)); }},
+    {"Garantie garage", [](const V& v) { return LeadingNumberCell(v.Field("Garantie")); }},
     {"Chevaux fiscaux", [](const V& v) { return v.Field("Puissance"); }},
     {"Energie", [](const V& v) { return v.Field("Energie"); }},
     {"Couleur extérieure", [](const V& v) { return v.Field("Couleur"); }},
     {"Couleur intérieure", [](const V& v) { return v.Field("CouleurInt"); }},
     {"Boite Vitesse", [](const V& v) { return v.Field("TypeBoiteVitesse"); }},
     {"Nombre Places", [](const V& v) { return v.Field("NbPlaces"); }},
-    {"Nombre portes", [](const V& v) { return IntToStr(LeadingNumber(v.Field("NombreDePortes"), 0)); }},
+    {"Nombre portes", [](const V& v) { return LeadingNumberCell(v.Field("NombreDePortes")); }},
     {"Anti-démarrage", [](const V& v) { return Flag(v.Safety, "AntiDem"); }},
-    {"Climatisation", [](const V& v) { return FlaggedLabels(v.Record, v.Interior, {"Clim", "ClimAuto"}); }},
-    {"Toit ouvrant", [](const V& v) { return FlaggedLabels(v.Record, v.Interior, {"ToitOuvr"}); }},
-    {"Audio", [](const V& v) { return FlaggedLabels(v.Record, v.Interior, {"RadCD", "RadMP3", "RadCass"}); }},
+    {"Climatisation", [](const V& v) { return AirConditioningLabels(v.Record, v.Interior); }},
+    {"Toit ouvrant", [](const V& v) { return SunroofLabels(v.Record, v.Interior); }},
+    {"Audio", [](const V& v) { return AudioLabels(v.Record, v.Interior); }},
     {"Non fumeur", [](const V& v) { return Flag(v.Options, "VNF"); }},
     {"Alarme", [](const V& v) { return Flag(v.Safety, "Alarme"); }},
     {"GPS", [](const V& v) { return Flag(v.Interior, "GPS"); }},
@@ -90,7 +102,7 @@ const Column kColumns[] = {
     {"Régulateur vitesse", [](const V& v) { return Flag(v.Interior, "RegVit"); }},
     {"Rétroviseurs électriques", [](const V& v) { return Flag(v.Exterior, "RetrElec"); }},
     {"Ordinateur de bord", [](const V& v) { return Flag(v.Interior, "OrdiBord"); }},
-    {"Airbags", [](const V& v) { return FlaggedLabels(v.Record, v.Safety, {"AirbagCond", "AirbagPass", "AirbagLat"}); }},
+    {"Airbags", Airbags},
     {"Direction assistée", [](const V& v) { return Flag(v.Interior, "DirAss"); }},
     {"Fermeture centralisée", [](const V& v) { return Flag(v.Safety, "VerCent"); }},
     {"Phares anti-brouillard", [](const V& v) { return Flag(v.Safety, "AntiBrou"); }},

@@ -71,7 +71,8 @@ AxeCiblesVehicle TakeUpAxeCiblesVehicle(TForm1& form, const IXMLCursor& record,
     vehicle.Safety = vehicle.Field("EqutSecurite");
     WriteField(record, "Marque", NormaliseBrand(storedBrand));
     SubstituteSiteContacts(form, record, "telephone", "email");
-    vehicle.Options = OptionsWithWarranty(vehicle.Field("InfoComplement"), vehicle.Field("Garantie"));
+    vehicle.Options =
+        OptionsWithWarranty(vehicle.Field("InfoComplement"), vehicle.Field("Garantie"));
     const Banner banner = BannerOf(vehicle, storedBrand);
     CountSaleSituation(vehicle, banner, counters);
     vehicle.PhotoAddresses = PhotoAddresses(form, vehicle, banner);

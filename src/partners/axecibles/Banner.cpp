@@ -11,7 +11,8 @@ constexpr double kDiscountTooLarge = 50;
 
 }  // namespace
 
-std::string BannerTag(std::string_view typeVO, std::string_view vMarque, std::string_view storedBrand)
+std::string BannerTag(std::string_view typeVO, std::string_view vMarque,
+                      std::string_view storedBrand)
 {
     const bool tagged = typeVO == "2" && vMarque == std::string(storedBrand) + "Z";
     return tagged ? "Z" : "";

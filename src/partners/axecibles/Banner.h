@@ -15,7 +15,8 @@ struct Banner {
 };
 
 // "Z" for a vehicle of TypeVO "2" whose vMarque is its stored brand followed by "Z".
-std::string BannerTag(std::string_view typeVO, std::string_view vMarque, std::string_view storedBrand);
+std::string BannerTag(std::string_view typeVO, std::string_view vMarque,
+                      std::string_view storedBrand);
 
 // "vendu" once ordered (DateOrdre set), else "reserve" while reserved (CptReservation a number
 // other than 0), else "".

@@ -16,4 +16,19 @@ std::string FlaggedLabels(const IXMLCursor& document, std::string_view keywords,
     return ExpandEquipmentCodes(document, flagged);
 }
 
+std::string AudioLabels(const IXMLCursor& document, std::string_view interior)
+{
+    return FlaggedLabels(document, interior, {"RadCD", "RadMP3", "RadCass"});
+}
+
+std::string SunroofLabels(const IXMLCursor& document, std::string_view interior)
+{
+    return FlaggedLabels(document, interior, {"ToitOuvr"});
+}
+
+std::string AirConditioningLabels(const IXMLCursor& document, std::string_view interior)
+{
+    return FlaggedLabels(document, interior, {"Clim", "ClimAuto"});
+}
+
 }  // namespace quorrin

@@ -15,4 +15,10 @@ namespace quorrin {
 std::string FlaggedLabels(const IXMLCursor& document, std::string_view keywords,
                           std::initializer_list<std::string_view> codes);
 
+// The label cells both quoted feeds fill from the interior equipment list (EqutInterieur):
+// radios (RadCD, RadMP3, RadCass), sunroof (ToitOuvr), air conditioning (Clim, ClimAuto).
+std::string AudioLabels(const IXMLCursor& document, std::string_view interior);
+std::string SunroofLabels(const IXMLCursor& document, std::string_view interior);
+std::string AirConditioningLabels(const IXMLCursor& document, std::string_view interior);
+
 }  // namespace quorrin

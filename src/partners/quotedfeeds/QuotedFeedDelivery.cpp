@@ -32,7 +32,8 @@ void PackAlone(TForm1& form, const std::string& archivePath, const std::string& 
 
 std::string PackQuotedFeed(TForm1& form, const std::string& baseName, const std::string& text)
 {
-    WriteAnsiStringToFile(text, WorkingFilePath(DatedName(baseName + "-", "yyyymmddhhnn", Now(), ".csv")));
+    const std::string datedName = DatedName(baseName + "-", "yyyymmddhhnn", Now(), ".csv");
+    WriteAnsiStringToFile(text, WorkingFilePath(datedName));
     const std::string feedPath = WorkingFilePath(baseName + ".csv");
     WriteAnsiStringToFile(text, feedPath);
 
