@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QuotedFeedRun.h"
@@ -22,8 +23,11 @@ using namespace quotedfeed;
 constexpr const char* Clock = "2026-03-11 09:00:00";
 constexpr const char* Stamp = "11/03/2026 09:00:00 - ";
 
+// Photos of every site are stamped for AxeCibles once the overlay images are installed.
 constexpr const char* Ini = R"([Options]
 URLImages=http://photos.invalid/marnoth
+FiligraneListExport=;axecibles;
+SiteListExport=;all;
 Debug=0
 [Marnoth]
 ServeurFTP=${FTP}
@@ -43,6 +47,7 @@ protected:
     {
         installation.SetClock(Clock);
         std::filesystem::create_directories(installation.Ftp().Home() / "axecibles");
+        std::filesystem::create_directories(installation.Ftp().Home() / "marnoth");
         installation.WriteIni(Ini);
     }
 
@@ -113,7 +118,46 @@ TEST_F(AxeCiblesGolden, VehiclesGiveTheHandCheckedFeedAndTheSaleSummary)
     };
     EXPECT_EQ(ReportLines(run.Memo), report);
     // Without overlay images beside the program nothing is stamped or sent to the photo server.
-    EXPECT_FALSE(std::filesystem::exists(installation.Ftp().Home() / "marnoth"));
+    EXPECT_TRUE(std::filesystem::is_empty(installation.Ftp().Home() / "marnoth"));
+}
+
+// With the overlay images beside the program, the first photo of each vehicle with a banner is
+// stamped, sent to the photo server under its stamped name and named so in the feed.
+TEST_F(AxeCiblesGolden, FirstPhotosWithABannerAreStampedUploadedAndNamed)
+{
+    Install("vehicles");
+    const std::filesystem::path sample = std::filesystem::path(QUORRIN_SOURCE_DIR) / "sample";
+    for (const char* overlay :
+         {"tz.png", "remise.png", "vendu.png", "vendu-a.png", "reserve.png", "reserve-a.png"})
+        installation.AddFile(std::string("app/") + overlay, TempDir::Read(sample / overlay));
+    const std::string photo = TempDir::Read(Golden / "axecibles" / "vehicles" / "images" / "photo.jpg");
+    for (const char* name : {"301/01/308-a.jpg", "302/01/polo-a.jpg", "304/01/c3-a.jpg",
+                             "305/01/sandero-a.jpg", "306/01/duster-a.jpg"})
+        installation.AddFile(std::string("c/projects/krenna/images/") + name, photo);
+
+    const InstallationRun run = installation.Run("axecibles");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    // Logo and price tag; sold; a discount of 15 and one of 10 %. The vehicle whose discount is
+    // 50 % has no banner, and the reserved one without photo has nothing to stamp.
+    const std::vector<std::pair<std::string, std::string>> stamped = {
+        {"301/01/308-a.jpg", "301/01/308-TZT.jpg"},
+        {"302/01/polo-a.jpg", "302/01/polo-V.jpg"},
+        {"304/01/c3-a.jpg", "304/01/c3-T.jpg"},
+        {"305/01/sandero-a.jpg", "305/01/sandero-T.jpg"},
+    };
+    std::string expected = GoldenFeed("vehicles");
+    for (const auto& [photoName, stampedName] : stamped) {
+        const std::string address = "\"http://photos.invalid/marnoth/" + photoName + "\"";
+        expected.replace(expected.find(address), address.size(),
+                         "\"http://photos.invalid/marnoth/" + stampedName + "\"");
+    }
+    ExpectSameFeed(Unzip(run.Received.at("axecibles/AxeCibles.zip")).at("AxeCibles.csv"), expected);
+    for (const auto& [photoName, stampedName] : stamped) {
+        EXPECT_EQ(run.Received.count("marnoth/" + stampedName), 1u) << stampedName;
+        EXPECT_NE(run.Received.at("marnoth/" + stampedName), photo) << stampedName;
+    }
+    EXPECT_EQ(run.Received.size(), stamped.size() + 1);
 }
 
 TEST_F(AxeCiblesGolden, AMissingDocumentEndsTheRunBeforeAnythingIsWritten)
