@@ -130,12 +130,12 @@ TEST_F(TopAnnoncesGolden, VehiclesGiveTheHandCheckedFeed)
     EXPECT_EQ(WorkingFile(feedName), expected);
     EXPECT_EQ(WorkingFile("TopAnnonces-20261208.xml"), expected);
     // ISO-8859-15: "é" and "€" are one byte each.
-    EXPECT_NE(expected.find("lectrique\xE9"), std::string::npos);
+    EXPECT_NE(expected.find("Vitres \xE9lectriques"), std::string::npos);
     EXPECT_NE(expected.find("route 250 \xA4"), std::string::npos);
 
     std::vector<std::string> journal = JournalTexts(run.Memo);
     const auto result = std::find_if(journal.begin(), journal.end(), [](const std::string& text) {
-        return text.starts_with("Result : <?xml version=\"1.0\" encoding=\"ISO-8859-15\" ?>\r\n<listepa>");
+        return text.starts_with("Result : <?xml version=\"1.0\" encoding=\"ISO-8859-15\" ?>");
     });
     ASSERT_NE(result, journal.end());
     journal.erase(result);

@@ -6,7 +6,7 @@
 #include "data/EquipmentCodes.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 namespace {
 
@@ -51,4 +51,4 @@ AdvertText DescribeVehicle(const IXMLCursor& document, const VehicleFields& vehi
     return text;
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -5,7 +5,7 @@
 #include "partners/topannonces/VehicleFields.h"
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 // The texts of a TopAnnonces advert made from the vehicle's equipment codes (Windows-1252).
 struct AdvertText {
@@ -21,4 +21,4 @@ struct AdvertText {
 // "Sous Garantie" label reads "Garantie : " + the warranty ("Garantie : 12 mois").
 AdvertText DescribeVehicle(const IXMLCursor& document, const VehicleFields& vehicle);
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -6,7 +6,7 @@
 #include "partners/topannonces/EquipmentTrueFalse.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::vector<Complement> ComplementsOf(const VehicleFields& f, const std::string&
     };
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

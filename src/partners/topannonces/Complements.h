@@ -5,7 +5,7 @@
 
 #include "partners/topannonces/VehicleFields.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 // One coded option of an advert: a complement element whose type attribute is the code.
 struct Complement {
@@ -21,4 +21,4 @@ struct Complement {
 // dealer's documents carry no list for stay empty.
 std::vector<Complement> ComplementsOf(const VehicleFields& vehicle, const std::string& equipmentLabels);
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -2,7 +2,7 @@
 
 #include "data/EquipmentCodes.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 std::string EquipmentTrueFalse(std::string_view keywords, std::string_view keyword)
 {
@@ -18,4 +18,4 @@ std::string EitherEquipment(std::string_view keywords, std::string_view keyword,
     return answer == "false" ? EquipmentTrueFalse(keywords, alternative) : answer;
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

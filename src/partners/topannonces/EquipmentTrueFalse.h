@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 // TopAnnonces answers an equipment question as "true" or "false": "" for an empty keyword list,
 // "true" when ";" + keyword + ";" occurs in it (letter case counts), else "false".
@@ -15,4 +15,4 @@ std::string EquipmentTrueFalse(std::string_view keywords, std::string_view keywo
 std::string EitherEquipment(std::string_view keywords, std::string_view keyword,
                             std::string_view alternative);
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -28,6 +28,8 @@ namespace quorrin {
 
 namespace {
 
+using namespace topannonces;
+
 // Where one run writes: its names are fixed when it starts.
 struct RunFiles {
     std::string Feed;

@@ -2,7 +2,7 @@
 
 #include "app/DatedNames.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::string DatedCopyName(const DateTime& runStart)
     return DatedName("TopAnnonces-", "yyyymmdd", runStart, ".xml");
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -5,7 +5,7 @@
 
 #include "platform/DateTime.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 // Names of the files a TopAnnonces run leaves in the working folder. The dealer's customer
 // number (CodeClient) comes from the configuration file, so every character a Windows file name
@@ -21,4 +21,4 @@ std::string ArchiveFileName(std::string_view codeClient);
 // "TopAnnonces-" + the date formatted "yyyymmdd" + ".xml": the edited document at each stage.
 std::string DatedCopyName(const DateTime& runStart);
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -6,7 +6,7 @@
 #include "data/CutBetweenTags.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string ShapeFeed(std::string_view documentText)
     return text;
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

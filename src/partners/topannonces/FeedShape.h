@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 // The serialised document (Windows-1252, photos already marked up) in the partner's shape:
 // <listepa> with one <annonce> per vehicle, under a declaration naming ISO-8859-15. The site
@@ -17,4 +17,4 @@ namespace quorrin {
 // the next vehicle.
 std::string ShapeFeed(std::string_view documentText);
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -9,7 +9,7 @@
 #include "photos/SyncPhoto.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 namespace {
 
@@ -40,4 +40,4 @@ void TakeUpPhotoLinks(TForm1& form, const IXMLCursor& document)
     }
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

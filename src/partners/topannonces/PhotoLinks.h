@@ -3,8 +3,10 @@
 #include "xml/XMLCursor.h"
 
 namespace quorrin {
-
 class TForm1;
+}  // namespace quorrin
+
+namespace quorrin::topannonces {
 
 // A TopAnnonces vehicle carries at most six photo URLs, in NOMPHOTO1 ... NOMPHOTO6.
 inline constexpr int kPhotoSlots = 6;
@@ -14,4 +16,4 @@ inline constexpr int kPhotoSlots = 6;
 // link to no vehicle fill nothing), and every photo is brought in step with the photo server.
 void TakeUpPhotoLinks(TForm1& form, const IXMLCursor& document);
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

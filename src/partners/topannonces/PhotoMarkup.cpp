@@ -3,7 +3,7 @@
 #include "partners/topannonces/PhotoLinks.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::string MarkUpPhotos(std::string_view documentText)
     return ReplaceAllNoCase(text, "<photo></photo>", "");
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

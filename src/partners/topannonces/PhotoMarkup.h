@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 // The partner's photo list in the serialised document (Windows-1252): the six photo slots of a
 // vehicle become <liste_photos> with one <photo> per filled slot (empty slots leave nothing),
@@ -12,4 +12,4 @@ namespace quorrin {
 // other writers; both give the same list. Each vehicle must hold all six slots, in order.
 std::string MarkUpPhotos(std::string_view documentText);
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -2,7 +2,7 @@
 
 #include "data/RecordFields.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 VehicleFields ReadVehicleFields(const IXMLCursor& vehicle)
 {
@@ -28,4 +28,4 @@ VehicleFields ReadVehicleFields(const IXMLCursor& vehicle)
     };
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -4,7 +4,7 @@
 
 #include "xml/XMLCursor.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 // The fields of a TopAnnonces vehicle record that its advert is made from (Windows-1252); a
 // field left out of an initialiser is empty.
@@ -31,4 +31,4 @@ struct VehicleFields {
 // The fields of the vehicle record the cursor stands on; a missing one reads "".
 VehicleFields ReadVehicleFields(const IXMLCursor& vehicle);
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

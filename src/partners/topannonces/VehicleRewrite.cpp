@@ -8,7 +8,7 @@
 #include "partners/topannonces/VehicleFields.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 
 namespace {
 
@@ -38,4 +38,4 @@ void RewriteVehicle(TForm1& form, const IXMLCursor& document, const IXMLCursor& 
         AddComplement(complements, complement);
 }
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -6,8 +6,10 @@
 #include "xml/XMLCursor.h"
 
 namespace quorrin {
-
 class TForm1;
+}  // namespace quorrin
+
+namespace quorrin::topannonces {
 
 // The advert reference: the first two characters of the vehicle's town label, as written, then
 // "-" and its reference ("Zidarav", "1234" -> "Zi-1234"). Windows-1252.
@@ -21,4 +23,4 @@ std::string AgencyReference(std::string_view town, std::string_view reference);
 // on the export data document.
 void RewriteVehicle(TForm1& form, const IXMLCursor& document, const IXMLCursor& vehicle);
 
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

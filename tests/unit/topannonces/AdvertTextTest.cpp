@@ -4,7 +4,7 @@
 
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 namespace {
 
 IXMLCursor DocumentWithLabels()
@@ -64,4 +64,4 @@ TEST(TopAnnoncesAdvertText, DescriptionAndEquipmentLabels)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

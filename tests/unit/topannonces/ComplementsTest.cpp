@@ -6,7 +6,7 @@
 
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 namespace {
 
 std::map<std::string, std::string> ByCode(const VehicleFields& vehicle)
@@ -64,4 +64,4 @@ TEST(TopAnnoncesComplements, OptionRules)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

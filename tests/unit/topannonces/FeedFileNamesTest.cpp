@@ -7,7 +7,7 @@
 #include "partners/topannonces/VehicleRewrite.h"
 #include "platform/Ansi.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 namespace {
 
 TEST(TopAnnoncesFileNames, CustomerNumberAndStartTime)
@@ -43,4 +43,4 @@ TEST(TopAnnoncesReference, FirstTwoCharactersOfTheTownAsWritten)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorrin {
+namespace quorrin::topannonces {
 namespace {
 
 constexpr const char* Declaration = "<?xml version=\"1.0\"?>\r\n";
@@ -61,4 +61,4 @@ TEST(TopAnnoncesFeedShape, AdvertsWithoutInternalAndRawFields)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorrin {
+namespace quorrin::topannonces {
 namespace {
 
 std::string Slots(const std::string& one, const std::string& two, const std::string& rest)
@@ -33,4 +33,4 @@ TEST(TopAnnoncesPhotoMarkup, SlotsBecomeAPhotoListWithoutEmptyPhotos)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::topannonces

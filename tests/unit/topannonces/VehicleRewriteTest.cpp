@@ -5,7 +5,7 @@
 #include "app/TForm1.h"
 #include "platform/Error.h"
 
-namespace quorrin {
+namespace quorrin::topannonces {
 namespace {
 
 constexpr const char* Sites =
@@ -79,4 +79,4 @@ TEST_F(TopAnnoncesVehicleRewrite, AVehicleWithoutComplementsEndsTheExport)
 }
 
 }  // namespace
-}  // namespace quorrin
+}  // namespace quorrin::topannonces
