@@ -30,3 +30,12 @@ target_link_libraries(quorrin_lib INTERFACE quorrin_gui)
 
 add_executable(quorrin ${PROJECT_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(quorrin PRIVATE quorrin_lib)
+
+# The image tool's type map is a file of the source tree (so that a package can install it) and
+# is built into the program, which writes it where the tool will read it.
+set(type_map ${PROJECT_SOURCE_DIR}/src/photos/type.xml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${type_map})
+file(READ ${type_map} QUORRIN_TYPE_MAP)
+configure_file(${PROJECT_SOURCE_DIR}/src/photos/ImageToolTypeMap.cpp.in
+  ${PROJECT_BINARY_DIR}/generated/ImageToolTypeMap.cpp @ONLY)
+target_sources(quorrin_core PRIVATE ${PROJECT_BINARY_DIR}/generated/ImageToolTypeMap.cpp)

@@ -55,4 +55,14 @@ bool MatchesWildcard(const std::string& name, const std::string& pattern)
     return Matches(FileNameKey(name), FileNameKey(pattern));
 }
 
+std::string SafeFileName(std::string_view name)
+{
+    constexpr std::string_view forbidden = "\\/:*?\"<>|";
+    std::string safe(name);
+    for (char& c : safe) {
+        if (forbidden.find(c) != std::string_view::npos) c = '_';
+    }
+    return safe;
+}
+
 }  // namespace quorrin

@@ -26,17 +26,43 @@ int ExitCodeOf(int status)
     return -1;
 }
 
+std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// This process's environment, where each entry of `changes` replaces the entry of its name.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string current = *entry;
+        bool replaced = false;
+        for (const std::string& change : changes) replaced = replaced || NameOf(change) == NameOf(current);
+        if (!replaced) entries.push_back(current);
+    }
+    entries.insert(entries.end(), changes.begin(), changes.end());
+    return entries;
+}
+
+std::vector<char*> NullTerminated(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 }  // namespace
 
-int RunAndWait(const std::vector<std::string>& argv)
+int RunAndWait(const std::vector<std::string>& argv, const std::vector<std::string>& environment)
 {
     if (argv.empty()) throw Error(std::strerror(EINVAL));
-    std::vector<char*> arguments;
-    for (const std::string& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
-    arguments.push_back(nullptr);
+    std::vector<std::string> argumentTexts = argv;
+    std::vector<std::string> environmentTexts = ChildEnvironment(environment);
+    const std::vector<char*> arguments = NullTerminated(argumentTexts);
+    const std::vector<char*> childEnvironment = NullTerminated(environmentTexts);
 
     pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ);
+    const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(),
+                                   childEnvironment.data());
     if (error != 0) throw Error(std::strerror(error));
 
     for (;;) {

@@ -4,7 +4,8 @@ namespace quorrin {
 
 class TForm1;
 
-// PVO feed: a tab-separated text file, archived and uploaded.
+// PVO feed: the dealer's stock and sales as a tab-separated text file, one line per vehicle,
+// written to the TEMP folder, archived and uploaded.
 void ExportPVO(TForm1& form);
 
 }  // namespace quorrin

@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "app/FormView.h"
 #include "app/TForm1.h"
 #include "support/FtpServer.h"
 #include "support/TempDir.h"
 
 namespace quorrin::test {
+
+// The message boxes the window was asked to show.
+class MessageBoxRecorder : public FormView {
+public:
+    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    std::vector<std::string> Messages;
+};
 
 // A main window wired to a real photo server: local store under images/, the server's photo
 // root www/marnoth/ under server/, the journal under windows/.
@@ -63,7 +71,8 @@ protected:
 
     TempDir temp;
     FtpServer server;
-    TForm1 form;
+    MessageBoxRecorder messageBoxes;
+    TForm1 form{&messageBoxes};
 };
 
 }  // namespace quorrin::test

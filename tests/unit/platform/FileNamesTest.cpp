@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include "platform/FileNames.h"
+
+namespace quorrin {
+namespace {
+
+TEST(SafeFileName, CharactersAWindowsFileNameCannotHoldBecomeUnderscores)
+{
+    EXPECT_EQ(SafeFileName("vendu"), "vendu");
+    EXPECT_EQ(SafeFileName("..\\..//x:*?\"<>|"), ".._..__x_______");
+}
+
+}  // namespace
+}  // namespace quorrin
