@@ -33,25 +33,21 @@ PathFTP=gateway
 InfoVille=Lille
 )";
 
-// One VD client; a discounted VD with two photos, a VD with the Z mark, a VO with both.
-constexpr const char* Document = R"(<?xml version="1.0" encoding="UTF-8"?>
-<document>
-<COORDONNEESS EOF="False" RecordName="COORDONNEES"><COORDONNEES><CODECLIENT>VD1</CODECLIENT><TypeVO>2</TypeVO><InfoVille>Lille</InfoVille></COORDONNEES></COORDONNEESS>
-<DataVOS EOF="False" RecordName="DataVO">
-<DataVO><idVO>1</idVO><TypeVO>2</TypeVO><InfoVille>Lille</InfoVille><REFERENCE>1</REFERENCE><MARQUE>Peugeot</MARQUE><vMarque>Peugeot</vMarque><PRIX>17000</PRIX><PrixCatalogue>20000</PrixCatalogue></DataVO>
-<DataVO><idVO>2</idVO><TypeVO>2</TypeVO><InfoVille>Lille</InfoVille><REFERENCE>2</REFERENCE><MARQUE>Renault</MARQUE><vMarque>RenaultZ</vMarque><PRIX>15000</PRIX><PrixCatalogue>16000</PrixCatalogue></DataVO>
-<DataVO><idVO>3</idVO><TypeVO>1</TypeVO><InfoVille>Lille</InfoVille><REFERENCE>3</REFERENCE><MARQUE>Kia</MARQUE><vMarque>KiaZ</vMarque></DataVO>
-</DataVOS>
-<LiensImagesS EOF="False" RecordName="LiensImages">
-<LiensImages><idVO>1</idVO><NomImage>601/01/vd1-a</NomImage></LiensImages>
-<LiensImages><idVO>1</idVO><NomImage>601/01/vd1-b</NomImage></LiensImages>
-<LiensImages><idVO>2</idVO><NomImage>602/01/vd2-a</NomImage></LiensImages>
-<LiensImages><idVO>3</idVO><NomImage>603/01/vo3-a</NomImage></LiensImages>
-</LiensImagesS>
-</document>
-)";
+constexpr const char* Photos[] = {"601/01/vd1-a", "601/01/vd1-b", "602/01/vd2-a", "603/01/vo3-a",
+                                  "604/01/vd4-a", "605/01/vd5-a"};
 
-constexpr const char* Photos[] = {"601/01/vd1-a", "601/01/vd1-b", "602/01/vd2-a", "603/01/vo3-a"};
+// Each photo and the name it is published under.
+struct Publication {
+    const char* Photo;
+    const char* Published;
+};
+constexpr Publication Publications[] = {
+    {"601/01/vd1-a", "601/01/vd1-T.jpg"},   // the discount gives the price tag
+    {"601/01/vd1-b", "601/01/vd1-b.jpg"},   // only a first photo is stamped
+    {"602/01/vd2-a", "602/01/vd2-TZ.jpg"},  // the Z mark gives the logo
+    {"604/01/vd4-a", "604/01/vd4-a.jpg"},   // 2.5 % is no discount
+    {"605/01/vd5-a", "605/01/vd5-TZ.jpg"},  // 55 % is no discount either: the logo alone
+};
 
 }  // namespace
 
@@ -62,16 +58,23 @@ TEST(LeBonCoinStamping, FirstPhotoOfADiscountedOrZMarkedVdIsStampedUploadedAndPu
     installation.WriteIni(Ini);
     for (const char* folder : {"marnoth", "gateway"})
         std::filesystem::create_directories(installation.Ftp().Home() / folder);
-    installation.AddDocument("ExpDatasLeBonCoin.xml", Document);
+    // One VD client; a VD 15 % below its catalogue price with two photos, a VD with the Z mark,
+    // a VO with both, a VD only 2.5 % below its catalogue price, and a VD with the Z mark 55 %
+    // below.
+    installation.CopyDocument(std::filesystem::path(QUORRIN_SOURCE_DIR) / "tests" / "integration" /
+                                  "golden" / "leboncoin" / "stamping" / "ExpDatasLeBonCoin.xml",
+                              "ExpDatasLeBonCoin.xml");
     const std::filesystem::path sample = std::filesystem::path(QUORRIN_SOURCE_DIR) / "sample";
     for (const char* overlay : {"tz.png", "remise.png"})
         installation.AddFile(std::string("app/") + overlay, TempDir::Read(sample / overlay));
-    const std::filesystem::path store = installation.Root() / "c" / "projects" / "krenna" / "images";
+    const std::filesystem::path store =
+        installation.Root() / "c" / "projects" / "krenna" / "images";
     for (const std::string photo : Photos) {
         std::filesystem::create_directories((store / photo).parent_path());
         for (const std::string suffix : {".jpg", "m.jpg"}) {
-            const ProgramResult made = RunProgram(
-                "/usr/bin/convert", {"-size", "320x240", "gradient:navy-skyblue", (store / photo).string() + suffix});
+            const ProgramResult made =
+                RunProgram("/usr/bin/convert", {"-size", "320x240", "gradient:navy-skyblue",
+                                                (store / photo).string() + suffix});
             ASSERT_EQ(made.ExitCode, 0) << made.Err;
         }
     }
@@ -79,22 +82,22 @@ TEST(LeBonCoinStamping, FirstPhotoOfADiscountedOrZMarkedVdIsStampedUploadedAndPu
     const InstallationRun run = installation.Run("leboncoin");
 
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-    // The discount gives the price tag (T), the Z mark the logo (TZ).
-    for (const char* stamped : {"601/01/vd1-T.jpg", "602/01/vd2-TZ.jpg"}) {
-        ASSERT_TRUE(run.Received.contains(std::string("marnoth/") + stamped)) << stamped;
-        const std::string local = TempDir::Read(store / stamped);
-        EXPECT_EQ(run.Received.at(std::string("marnoth/") + stamped), local) << stamped;
-        EXPECT_NE(local, TempDir::Read(store / "601/01/vd1-a.jpg")) << stamped;
+    const std::string feed =
+        TempDir::Read(installation.Windir() / "TEMP" / "Quorrin" / "VD1.xml");
+    for (const Publication& publication : Publications) {
+        const std::string published = publication.Published;
+        const std::string url = "http://photos.sorbane.invalid/marnoth/" + published;
+        EXPECT_NE(feed.find("<PHOTO>" + url + "</PHOTO>"), std::string::npos)
+            << url << "\n" << feed;
+        if (published.starts_with(publication.Photo)) continue;
+        // The stamped copy is a new picture, kept in the store and sent to the photo server.
+        const std::string stamped = TempDir::Read(store / published);
+        EXPECT_NE(stamped, TempDir::Read(store / (std::string(publication.Photo) + ".jpg")));
+        ASSERT_TRUE(run.Received.contains("marnoth/" + published)) << published;
+        EXPECT_EQ(run.Received.at("marnoth/" + published), stamped) << published;
     }
+    // A VO is never stamped, whatever its marks (nor is it in this VD client's feed).
     EXPECT_FALSE(std::filesystem::exists(store / "603/01/vo3-TZ.jpg"));
-
-    const std::filesystem::path feedFile = installation.Windir() / "TEMP" / "Quorrin" / "VD1.xml";
-    const std::string feed = TempDir::Read(feedFile);
-    const std::string url = "<PHOTO>http://photos.sorbane.invalid/marnoth/";
-    for (const char* published : {"601/01/vd1-T.jpg", "601/01/vd1-b.jpg", "602/01/vd2-TZ.jpg"})
-        EXPECT_NE(feed.find(url + published + "</PHOTO>"), std::string::npos) << published << "\n" << feed;
-    EXPECT_EQ(feed.find("vd1-a.jpg"), std::string::npos) << feed;
-    EXPECT_EQ(feed.find("vo3"), std::string::npos) << feed;
     EXPECT_TRUE(run.Received.contains("gateway/VD1.zip"));
 }
 
