@@ -42,7 +42,7 @@ std::string PriceDiscount(std::string_view prixCatalogue, std::string_view prix)
     // Prices are decimal texts but the division is binary: 4804 and 4323.60 give 9.99999...
     // instead of 10. The rate is taken to ten decimals, far finer than any two prices in cents
     // can tell apart, so that a rate of exactly 10 %, 50 % or a half lands on its bound.
-    const double rate = RateToTenDecimals((catalogue - price) * 100 / catalogue);
+    const double rate = RateToTenDecimals((catalogue - price) / catalogue * 100);
     if (rate < kSmallestDiscount || rate >= kDiscountTooLarge) return "";
     return FormatFloat("0", rate);
 }

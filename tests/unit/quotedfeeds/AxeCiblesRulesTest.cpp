@@ -39,6 +39,7 @@ TEST(AxeCiblesRules, DiscountIsShownFromTenToUnderFiftyPercent)
         {"1000", "899.5", "10"}, // 10.05 %
         {"4804", "4323.60", "10"},   // exactly 10 % in cents, 9.999... in binary
         {"11355.04", "5677.52", ""}, // exactly 50 % in cents, 49.999... in binary
+        {"1e308", "8e307", "20"},    // the difference times 100 would overflow
         {"200", "200", ""},
         {"170", "200", ""},      // above the catalogue price
         {"", "170", ""},
