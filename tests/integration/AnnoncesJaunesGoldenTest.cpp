@@ -60,9 +60,10 @@ protected:
         return TempDir::Read(installation.Windir() / "TEMP" / "Quorrin" / name);
     }
 
+    // The journal lines spell the working folder "\Temp\Quorrin", as this feed names it.
     std::string ArchivePath() const
     {
-        return installation.Windir().string() + "\\TEMP\\Quorrin\\123456.zip";
+        return installation.Windir().string() + "\\Temp\\Quorrin\\123456.zip";
     }
 
     Installation installation;

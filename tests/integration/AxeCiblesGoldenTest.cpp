@@ -62,9 +62,10 @@ protected:
         return TempDir::Read(Golden / "axecibles" / caseName / "AxeCibles.csv");
     }
 
+    // The journal lines spell the working folder "\Temp\Quorrin", as this feed names it.
     std::string ArchivePath() const
     {
-        return installation.Windir().string() + "\\TEMP\\Quorrin\\AxeCibles.zip";
+        return installation.Windir().string() + "\\Temp\\Quorrin\\AxeCibles.zip";
     }
 
     Installation installation;

@@ -1,5 +1,7 @@
 #include "partners/axecibles/Banner.h"
 
+#include <cmath>
+
 #include "platform/Formats.h"
 
 namespace quorrin {
@@ -8,6 +10,12 @@ namespace {
 
 constexpr double kSmallestDiscount = 10;
 constexpr double kDiscountTooLarge = 50;
+constexpr double kTenDecimals = 1e10;
+
+double RateToTenDecimals(double rate)
+{
+    return std::round(rate * kTenDecimals) / kTenDecimals;
+}
 
 }  // namespace
 
@@ -31,9 +39,10 @@ std::string PriceDiscount(std::string_view prixCatalogue, std::string_view prix)
     double price = StrToFloatDef(prix, 0);
     if (price == 0) price = catalogue;
     if (!(price > 0 && catalogue > price)) return "";
-    // The difference is scaled before dividing, so that whole prices give an exact rate at the
-    // bounds and at the halves (200 and 171 give 14.5, not 14.499...).
-    const double rate = (catalogue - price) * 100 / catalogue;
+    // Prices are decimal texts but the division is binary: 4804 and 4323.60 give 9.99999...
+    // instead of 10. The rate is taken to ten decimals, far finer than any two prices in cents
+    // can tell apart, so that a rate of exactly 10 %, 50 % or a half lands on its bound.
+    const double rate = RateToTenDecimals((catalogue - price) / catalogue * 100);
     if (rate < kSmallestDiscount || rate >= kDiscountTooLarge) return "";
     return FormatFloat("0", rate);
 }

@@ -2,7 +2,6 @@
 
 #include "app/ClosingJournal.h"
 #include "app/DatedNames.h"
-#include "app/RunArchive.h"
 #include "app/TForm1.h"
 #include "app/WorkingFolder.h"
 #include "data/FeedFileOutput.h"
@@ -17,6 +16,13 @@
 namespace quorrin {
 
 namespace {
+
+// The quoted feeds spell the working folder Windir + "\Temp\Quorrin"; the folder is the same,
+// and the journal lines show the archive's path as spelt so.
+std::string FeedFolderPath(const std::string& name)
+{
+    return WindowsSubfolder("\\Temp\\Quorrin\\" + name);
+}
 
 // A fresh archive: nothing of an earlier run's archive may be sent again.
 void PackAlone(TForm1& form, const std::string& archivePath, const std::string& feedPath)
@@ -33,11 +39,12 @@ void PackAlone(TForm1& form, const std::string& archivePath, const std::string& 
 std::string PackQuotedFeed(TForm1& form, const std::string& baseName, const std::string& text)
 {
     const std::string datedName = DatedName(baseName + "-", "yyyymmddhhnn", Now(), ".csv");
-    WriteAnsiStringToFile(text, WorkingFilePath(datedName));
-    const std::string feedPath = WorkingFilePath(baseName + ".csv");
+    WriteAnsiStringToFile(text, FeedFolderPath(datedName));
+    const std::string feedPath = FeedFolderPath(baseName + ".csv");
     WriteAnsiStringToFile(text, feedPath);
 
-    const std::string archivePath = ArchiveInWorkingFolder(form, baseName + ".zip");
+    form.ArchivePath = FeedFolderPath(baseName + ".zip");
+    const std::string archivePath = form.ArchivePath;
     form.WriteJournal("Zip File : " + archivePath);
     PackAlone(form, archivePath, feedPath);
     form.MemoAdd("Fichier " + archivePath + Ansi(" créé"));

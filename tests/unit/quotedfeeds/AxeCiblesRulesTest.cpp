@@ -37,6 +37,9 @@ TEST(AxeCiblesRules, DiscountIsShownFromTenToUnderFiftyPercent)
         {"200", "171", "15"},    // 14.5 % rounds half away from zero
         {"200", "173", "14"},    // 13.5 %
         {"1000", "899.5", "10"}, // 10.05 %
+        {"4804", "4323.60", "10"},   // exactly 10 % in cents, 9.999... in binary
+        {"11355.04", "5677.52", ""}, // exactly 50 % in cents, 49.999... in binary
+        {"1e308", "8e307", "20"},    // the difference times 100 would overflow
         {"200", "200", ""},
         {"170", "200", ""},      // above the catalogue price
         {"", "170", ""},
