@@ -8,7 +8,8 @@ namespace quorrin {
 // How long a network operation may wait before it fails, exactly as if the server had refused
 // it: a scheduled run must end even when a server accepts the connection and then says nothing.
 struct NetworkTimeouts {
-    long ConnectSeconds = 30;  // to reach the server, be greeted and log in
+    long ConnectSeconds = 30;  // to reach the server, be greeted and log in; and, within each
+                               // operation, to open its data connection
     long SilenceSeconds = 60;  // for any reply, and without a byte moving during a transfer
 };
 

@@ -26,13 +26,17 @@ constexpr const char* kStamp = "08/12/2026 20:33:12 - ";
 constexpr const char* kConnectionFailed = "Transfert FTP : Erreur Connexion au serveur. ";
 constexpr const char* kTransferFailed = "Transfert FTP : Erreur lors du transfert. ";
 
-// A partner server for the PVO feed. A short time-out keeps a hung server from holding the test.
+// A short time-out keeps a hung server from holding a test, yet leaves a loaded machine time to
+// connect: 3 s to connect, 6 s of silence.
+constexpr const char* kShortTimeout = "TimeoutFTP=6\n";
+
+// A partner server for the PVO feed.
 std::string PvoIni(const std::string& server, const std::string& user, const std::string& folder)
 {
-    return "[Options]\n"
-           "URLImages=http://photos.example.invalid/marnoth\n"
-           "Debug=0\n"
-           "TimeoutFTP=2\n"
+    return std::string("[Options]\n"
+                       "URLImages=http://photos.example.invalid/marnoth\n"
+                       "Debug=0\n") +
+           kShortTimeout +
            "[Marnoth]\n"
            "ServeurFTP=${UNUSED_FTP}\n"
            "[PVO]\n"
@@ -113,9 +117,9 @@ TEST(FaultMatrix, AConnectionLostUnderOneOfSeveralFilesFailsThatFileOnly)
     const std::filesystem::path home = installation.Root() / "ftp";
     std::filesystem::create_directories(home / "largus");
     FtpServer server(home, FtpServer::Fault::DropFirstUpload);
-    installation.WriteIni("[Options]\n"
-                          "URLImages=http://photos.sorbane.invalid/marnoth\n"
-                          "TimeoutFTP=2\n"
+    installation.WriteIni(std::string("[Options]\n"
+                                      "URLImages=http://photos.sorbane.invalid/marnoth\n") +
+                          kShortTimeout +
                           "[Marnoth]\n"
                           "ServeurFTP=${UNUSED_FTP}\n"
                           "[LARGUS]\n"
@@ -136,6 +140,47 @@ TEST(FaultMatrix, AConnectionLostUnderOneOfSeveralFilesFailsThatFileOnly)
     expected.erase("largus/.csv");  // the file whose connection was lost
     EXPECT_EQ(ReadFileTree(home), expected);
     EXPECT_EQ(server.Commands("USER").size(), 2u);
+}
+
+// Photo operations swallow their failures: a hung photo server costs each photo its time-out,
+// and the feed is still delivered.
+TEST(FaultMatrix, AHungPhotoServerLeavesThePhotosAndTheFeedIsDelivered)
+{
+    Installation installation;
+    installation.AddDocument(
+        "ExpDatasParuVendu.xml",
+        "<?xml version=\"1.0\"?>\n<document><DataVOS><DataVO><idVO>7</idVO><idNVO>1</idNVO>"
+        "<RefSite>AB</RefSite><RefExpo>AB</RefExpo><TypeVO>1</TypeVO></DataVO></DataVOS>"
+        "<LiensImagesS><LiensImages><idVO>7</idVO><NomImage>100/01/x</NomImage></LiensImages>"
+        "</LiensImagesS></document>");
+    installation.AddFile("c/projects/krenna/images/100/01/x.jpg", "jpeg bytes");
+    std::filesystem::create_directories(installation.Ftp().Home() / "paruvendu");
+    SilentServer photoServer;
+    installation.WriteIni(std::string("[Options]\n"
+                                      "URLImages=http://photos.example.invalid/marnoth\n"
+                                      "Debug=0\n") +
+                          kShortTimeout +
+                          "[Marnoth]\n"
+                          "ServeurFTP=" + photoServer.Host() + "\n"
+                          "[PARUVENDU]\n"
+                          "ServeurFTP=${FTP}\n"
+                          "User=${FTP_USER}\n"
+                          "PassWord=${FTP_PASSWORD}\n"
+                          "PathFTP=paruvendu\n"
+                          "TestFTPMarnoth=1\n");
+
+    const InstallationRun run = installation.Run("paruvendu");
+
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    const std::string feedPath =
+        installation.Windir().string() + "\\TEMP\\Quorrin\\SorbaneDatasVO-20261208.xml";
+    EXPECT_THAT(run.Memo, HasSubstr(std::string("-> ") + kStamp + "Update 1 : x.jpg\n"));
+    const std::string stamp = kStamp;
+    EXPECT_EQ(run.Journal, stamp + "Nb Photos Mises \xE0 jour : 1 photos --- \r\n" + stamp +
+                               "D\xE9" "but Transfert :  - 1 VO - 1 photos\r\n" + stamp +
+                               "Transfert FTP OK : Fichier VO actualis\xE9 sur site FTP : "
+                               "PARUVENDU - " + feedPath + "\r\n");
+    EXPECT_EQ(run.Received.count("paruvendu/SorbaneDatasVO-20261208.xml"), 1u);
 }
 
 // A feed that cannot be written whole ends the run before anything is packed or sent.

@@ -41,10 +41,10 @@ def main():
         def handle_read(self):
             if uploads_to_drop[0] > 0:
                 uploads_to_drop[0] -= 1
-                partial = self.file_obj.name
+                # Gone before the client can see the connection end and look.
+                if os.path.exists(self.file_obj.name):
+                    os.remove(self.file_obj.name)
                 self.cmd_channel.close()
-                if os.path.exists(partial):
-                    os.remove(partial)
                 return
             super().handle_read()
 

@@ -20,7 +20,8 @@ using test::FtpServer;
 using test::SilentServer;
 using test::TempDir;
 
-constexpr NetworkTimeouts kShortLimits{.ConnectSeconds = 1, .SilenceSeconds = 1};
+// Short enough for a test, long enough for a loaded machine to connect.
+constexpr NetworkTimeouts kShortLimits{.ConnectSeconds = 3, .SilenceSeconds = 2};
 
 std::unique_ptr<FtpClient> ClientOf(const std::string& host)
 {
