@@ -105,6 +105,13 @@ inline constexpr const char* User = "";
 inline constexpr const char* PassWord = "";
 }  // namespace infopress
 
+// [RAD1]: the fixed parts of the Rad1 account password (one letter; four digits and three
+// capitals), placeholders that an installation replaces with the ones Rad1 gave the dealer.
+namespace rad1 {
+inline constexpr const char* PasswordPrefix = "X";
+inline constexpr const char* PasswordSuffix = "0000XXX";
+}  // namespace rad1
+
 // [ANNONCESJAUNES]
 namespace annoncesjaunes {
 inline constexpr const char* ServeurFTP = marnoth::ServeurFTP;

@@ -8,7 +8,13 @@ namespace quorrin {
 
 namespace {
 
-// Blanks and control characters (every byte up to the space) leave both ends.
+std::string RemoveAllNoCase(std::string_view text, std::string_view word)
+{
+    return ReplaceAllNoCase(text, word, "");
+}
+
+}  // namespace
+
 std::string Trim(std::string_view text)
 {
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
@@ -16,13 +22,6 @@ std::string Trim(std::string_view text)
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return std::string(text);
 }
-
-std::string RemoveAllNoCase(std::string_view text, std::string_view word)
-{
-    return ReplaceAllNoCase(text, word, "");
-}
-
-}  // namespace
 
 std::string NormaliseBrand(std::string_view brand)
 {

@@ -9,6 +9,9 @@ namespace quorrin {
 // Clean-ups of the vehicle texts of an export data document before they go into a feed. Every
 // text is Windows-1252; removals ignore letter case.
 
+// The text without blanks and control characters (every byte up to the space) at both ends.
+std::string Trim(std::string_view text);
+
 // "VW", "VU" and "VUL", exactly so written, become "Volkswagen"; any other brand is kept.
 std::string NormaliseBrand(std::string_view brand);
 

@@ -1,7 +1,88 @@
 #include "partners/sitautopro/ExportSitAutoPro.h"
 
+#include "app/ConnectionSettings.h"
+#include "app/DatedNames.h"
+#include "app/DocumentCleanup.h"
+#include "app/TForm1.h"
+#include "app/VehicleWalk.h"
+#include "app/WorkingFolder.h"
+#include "data/ExportDataDocument.h"
+#include "data/RecordFields.h"
+#include "partners/client_feeds/ExportClientFeeds.h"
+#include "partners/sitautopro/GatewayDocument.h"
+#include "partners/sitautopro/GatewayPhotoLinks.h"
+#include "partners/sitautopro/VehiclePreparation.h"
+#include "platform/Ansi.h"
+#include "platform/DateTime.h"
+#include "xml/XMLCursor.h"
+
 namespace quorrin {
 
-void ExportSitAutoPro(TForm1&) {}
+using namespace gateway;
+
+namespace {
+
+// No window messages between vehicles: the walk only edits the document in memory.
+void PrepareVehicles(TForm1& form, const IXMLCursor& document)
+{
+    const IXMLCursor vehicles = SelectVehicles(form, document, FirstSelectJournalLine());
+    for (; !vehicles->Eof(); vehicles->Next()) {
+        ++form.Counters.VoCount;
+        PrepareVehicle(form, vehicles);
+    }
+}
+
+// Excluded vehicles stay in the document, marked; each client feed leaves them out and counts
+// them.
+void MarkExclusions(TForm1& form, const IXMLCursor& document)
+{
+    const IXMLCursor exclusion = document->Select(exportdata::ExclusionsPath);
+    form.WriteJournal(Ansi("Après premier Select ListExclusions"));
+    for (; !exclusion->Eof(); NextRecord(exclusion)) {
+        const IXMLCursor vehicle = document->Select(
+            exportdata::VehicleByIdPath(exclusion->GetValue(exportdata::field::idtVO)));
+        if (!vehicle->Eof()) WriteField(vehicle, "FlagExclusion", "true");
+    }
+}
+
+void RemoveGroupsAndReload(TForm1& form, const IXMLCursor& document, const std::string& datedPath)
+{
+    RemoveExclusionGroup(form, document);
+    RemoveLookupGroups(form, document);
+    document->LoadXML(document->XML());
+    document->Save(datedPath);
+}
+
+// The gateway's shape goes through the system's 8-bit text, as the client feeds are made of it.
+void RewriteAndSave(const IXMLCursor& document, const std::string& datedPath)
+{
+    RewriteForGateway(document);
+    document->LoadXML(AnsiToUtf8(Utf8ToAnsi(document->XML())));
+    document->Save(datedPath);
+}
+
+}  // namespace
+
+void ExportSitAutoPro(TForm1& form)
+{
+    const DateTime runTime = Now();
+    PrepareWorkingFolder();
+    FillConnectionEdits(form);
+    const IXMLCursor document =
+        OpenExportDocument(exportdata::DocumentPath(exportdata::Folder, form.PartnerName));
+    ResetRunCounters(form);
+
+    PrepareVehicles(form, document);
+    MarkExclusions(form, document);
+    TakeUpGatewayPhotoLinks(form, document);
+    const std::string datedPath =
+        WorkingFilePath(DatedName(form.PartnerName + "-", "yyyymmdd", runTime, ".xml"));
+    document->Save(datedPath);
+    RemoveGroupsAndReload(form, document, datedPath);
+    RewriteAndSave(document, datedPath);
+
+    ExportClientFeeds(form, document, datedPath, runTime);
+    form.ExportDone = true;
+}
 
 }  // namespace quorrin

@@ -1,0 +1,49 @@
+#include "partners/client_feeds/ClientFeedDocument.h"
+
+#include "partners/sitautopro/FeedElementCuts.h"
+#include "platform/Ansi.h"
+
+namespace quorrin::gateway {
+
+namespace {
+
+constexpr const char* kFeedDeclaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\" ?>";
+
+constexpr const char* kInternalFields[] = {"CODECLIENT", "TypeVO", "FlagExclusion", "idVO",
+                                           "InfoVille",  "RefSite", "RefExpo",      "remise"};
+
+// The record sets dissolve into the CLIENT root: first what the coordinates set holds, then
+// any other group but the site table, then the vehicles as adverts.
+void FillClient(const IXMLCursor& client, const IXMLCursor& clientDocument)
+{
+    client->AppendXMLCursor(clientDocument->Select("/document/COORDONNEESS/node()"));
+    client->AppendXMLCursor(clientDocument->Select(
+        "/document/*[not(self::COORDONNEESS or self::DataVOS or self::InfosSRS)]"));
+    for (const IXMLCursor node = clientDocument->Select("/document/DataVOS/node()"); !node->Eof();
+         node->Next()) {
+        if (node->NodeName() == "DataVO")
+            client->AppendChild("ANNONCE", "")->AppendXMLCursor(node->Select("*"));
+        else
+            client->AppendXMLCursor(node->Select("."));
+    }
+}
+
+}  // namespace
+
+IXMLCursor BuildClientFeed(const IXMLCursor& clientDocument, const std::string& clientCode)
+{
+    const IXMLCursor feed = TXMLCursor::Create();
+    feed->LoadXML("<?xml version=\"1.0\"?><CLIENT/>");
+    feed->SetAttribute("CODE", AnsiToUtf8(clientCode));
+    FillClient(feed, clientDocument);
+    CutElements(feed, "InfosSRS", StartTag::WithAttributes);
+    for (const char* field : kInternalFields) CutElements(feed, field, StartTag::Plain);
+    RenameElements(feed, "LIBELLEVILLE", "VILLE");
+
+    const std::string text = ReplaceAllNoCase(Utf8ToAnsi(feed->XML()), "<?xml version=\"1.0\"?>",
+                                              kFeedDeclaration);
+    feed->LoadXML(AnsiToUtf8(text));
+    return feed;
+}
+
+}  // namespace quorrin::gateway

@@ -1,0 +1,52 @@
+#include "partners/infopress/PhotoAddresses.h"
+
+#include "app/TForm1.h"
+#include "app/VehicleWalk.h"
+#include "data/ExportDataDocument.h"
+#include "data/RecordFields.h"
+#include "platform/Ansi.h"
+
+namespace quorrin {
+
+namespace {
+
+void FillFirstEmptySlot(const IXMLCursor& vehicle, std::string (*slotName)(int), int slots,
+                        const std::string& address)
+{
+    for (int slot = 1; slot <= slots; ++slot) {
+        if (vehicle->GetValue(slotName(slot)).empty()) {
+            WriteField(vehicle, slotName(slot), address);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::string PhotoSlot(int slot)
+{
+    return "photo" + std::to_string(slot);
+}
+
+std::string Rad1PhotoSlot(int slot)
+{
+    return "Rad1_photo" + std::to_string(slot);
+}
+
+void AttachPhotoAddresses(TForm1& form, const IXMLCursor& document)
+{
+    const IXMLCursor link = document->Select(exportdata::PhotosPath);
+    form.WriteJournal(Ansi("Après premier Select LiensImages"));
+    for (; !link->Eof(); NextRecord(link)) {
+        ++form.Counters.PhotoCount;
+        const IXMLCursor vehicle =
+            document->Select(exportdata::VehicleByIdPath(link->GetValue(exportdata::field::idVO)));
+        if (vehicle->Eof()) continue;
+        const std::string address =
+            form.URLImages + "/" + ReadField(link, exportdata::field::NomImage) + ".jpg";
+        FillFirstEmptySlot(vehicle, PhotoSlot, kPhotoSlots, address);
+        FillFirstEmptySlot(vehicle, Rad1PhotoSlot, kRad1PhotoSlots, address);
+    }
+}
+
+}  // namespace quorrin
