@@ -17,11 +17,10 @@ inline constexpr const char* SiteListExport = ";all;zerer;zidarav;";
 inline constexpr const char* Debug = "1";
 }  // namespace options
 
-// [Options] network time-outs in seconds: how long a server may stay silent or a transfer stall
+// [Options] network time-out in seconds: how long a server may stay silent or a transfer stall
 // (connecting gets half of it).
 namespace options {
 inline constexpr const char* TimeoutFTP = "60";
-inline constexpr const char* TimeoutSMTP = "60";
 }  // namespace options
 
 // [Marnoth]: the photo-hosting server.

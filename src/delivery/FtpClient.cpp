@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "delivery/CurlTimeouts.h"
 #include "delivery/FtpUrl.h"
 #include "platform/Error.h"
 #include "platform/MessagePump.h"

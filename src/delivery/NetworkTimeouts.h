@@ -1,6 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
 #include <string>
 
 namespace quorrin {
@@ -13,12 +12,9 @@ struct NetworkTimeouts {
     long SilenceSeconds = 60;  // for any reply, and without a byte moving during a transfer
 };
 
-// The limits one setting in seconds ([Options] TimeoutFTP, TimeoutSMTP) stands for: the silence
-// limit itself, and half of it (rounded up) to connect. Anything but a positive whole number
-// gives the built-in 30 s / 60 s, since a limit of 0 would mean waiting for ever.
+// The limits one setting in seconds ([Options] TimeoutFTP) stands for: the silence limit itself,
+// and half of it (rounded up) to connect. Anything but a positive whole number gives the
+// built-in 30 s / 60 s, since a limit of 0 would mean waiting for ever.
 NetworkTimeouts TimeoutsFromSetting(const std::string& seconds);
-
-// Puts the limits on a libcurl handle; options do not survive curl_easy_reset.
-void ApplyTimeouts(CURL* curl, const NetworkTimeouts& timeouts);
 
 }  // namespace quorrin
