@@ -25,15 +25,9 @@ std::string WithoutSiteTable(std::string_view text)
     return ReplaceAll(result, "<InfosSRS/>", "");
 }
 
-// The raw fields of one vehicle, with their empty forms written in full so that the cut ends
-// in the same vehicle.
-std::string WithoutRawFields(std::string_view vehicle)
-{
-    std::string text = ReplaceAll(vehicle, "<MODELEVERSION/>", "<MODELEVERSION></MODELEVERSION>");
-    text = ReplaceAll(text, "<InfoComplement/>", "<InfoComplement></InfoComplement>");
-    return Cut(text, {"<MODELEVERSION>", "</InfoComplement>"});
-}
-
+// A vehicle whose MODELEVERSION or InfoComplement is empty (written "<InfoComplement/>") keeps
+// its raw fields, as it would alone in a document; cut across the whole text, the search would
+// run on into the next vehicle and merge the two adverts.
 std::string WithoutRawFieldsOfEachVehicle(std::string_view text)
 {
     constexpr std::string_view start = "<DataVO>";
@@ -44,7 +38,7 @@ std::string WithoutRawFieldsOfEachVehicle(std::string_view text)
         const size_t to = text.find(end, from);
         if (to == std::string_view::npos) break;
         result += text.substr(done, from - done);
-        result += WithoutRawFields(text.substr(from, to - from));
+        result += Cut(text.substr(from, to - from), {"<MODELEVERSION>", "</InfoComplement>"});
         done = to;
     }
     result += text.substr(done);

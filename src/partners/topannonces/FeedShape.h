@@ -13,8 +13,8 @@ namespace quorrin::topannonces {
 //
 // The site table goes in every form (with or without attributes, or empty), and an empty
 // vehicle set becomes an empty <listepa/>, so that the result is always one document. The raw
-// fields are cut vehicle by vehicle, also when one of them is empty: a cut never reaches into
-// the next vehicle.
+// fields are cut vehicle by vehicle, so that a cut never reaches into the next vehicle; a vehicle
+// whose MODELEVERSION or InfoComplement is empty (short form) keeps them.
 std::string ShapeFeed(std::string_view documentText);
 
 }  // namespace quorrin::topannonces

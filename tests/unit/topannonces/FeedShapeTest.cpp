@@ -33,13 +33,19 @@ TEST(TopAnnoncesFeedShape, AdvertsWithoutInternalAndRawFields)
                            "<MODELEVERSION>1.5</MODELEVERSION><Garantie>12 mois</Garantie>"
                            "<InfoComplement>;Gar;</InfoComplement><texte>t</texte></DataVO>")),
          Feed("<listepa><annonce><reference>Zi-1</reference><texte>t</texte></annonce></listepa>")},
-        // Empty fields in their short form: nothing of the next vehicle is cut.
+        // Empty fields in their short form: the vehicle keeps its raw fields, as it would alone
+        // in a document, and nothing of the next vehicle is cut.
         {Document(Vehicles("<DataVO><reference>1</reference><MODELEVERSION>a</MODELEVERSION>"
                            "<InfoComplement/></DataVO>"
                            "<DataVO><reference>2</reference><MODELEVERSION/><Garantie>6</Garantie>"
-                           "<InfoComplement>x</InfoComplement><texte>t</texte></DataVO>")),
-         Feed("<listepa><annonce><reference>1</reference></annonce>"
-              "<annonce><reference>2</reference><texte>t</texte></annonce></listepa>")},
+                           "<InfoComplement>x</InfoComplement><texte>t</texte></DataVO>"
+                           "<DataVO><reference>3</reference><MODELEVERSION>b</MODELEVERSION>"
+                           "<InfoComplement>y</InfoComplement></DataVO>")),
+         Feed("<listepa><annonce><reference>1</reference><MODELEVERSION>a</MODELEVERSION>"
+              "<InfoComplement/></annonce>"
+              "<annonce><reference>2</reference><MODELEVERSION/><Garantie>6</Garantie>"
+              "<InfoComplement>x</InfoComplement><texte>t</texte></annonce>"
+              "<annonce><reference>3</reference></annonce></listepa>")},
         // A vehicle holding only one of the raw fields keeps it.
         {Document(Vehicles("<DataVO><MODELEVERSION>a</MODELEVERSION></DataVO>"
                            "<DataVO><InfoComplement>x</InfoComplement></DataVO>")),
