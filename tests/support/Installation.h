@@ -32,7 +32,8 @@ struct InstallationRun {
 //   home/                             HOME, so that other drives map into the tree as well
 //   ftp/                              home folder of the local FTP server, started on first use
 // Run() starts `quorrin <partner>` in console mode with the clock frozen by faketime, TZ=UTC and
-// LC_ALL=C, so that stamps, dated names and the long time format ("hh:mm:ss") never vary.
+// LC_ALL=C, so that stamps, dated names and the long time format ("hh:mm:ss") never vary; the
+// monotonic clock keeps running, so that network time-outs still expire.
 class Installation {
 public:
     static constexpr const char* DefaultClock = "2026-12-08 20:33:12";
