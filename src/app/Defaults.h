@@ -17,6 +17,12 @@ inline constexpr const char* SiteListExport = ";all;zerer;zidarav;";
 inline constexpr const char* Debug = "1";
 }  // namespace options
 
+// [Options] network time-out in seconds: how long a server may stay silent or a transfer stall
+// (connecting gets half of it).
+namespace options {
+inline constexpr const char* TimeoutFTP = "60";
+}  // namespace options
+
 // [Marnoth]: the photo-hosting server.
 namespace marnoth {
 inline constexpr const char* ServeurFTP = "ftp.marnoth.invalid";

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "delivery/CurlTimeouts.h"
 #include "delivery/FtpUrl.h"
 #include "platform/Error.h"
 #include "platform/MessagePump.h"
@@ -25,6 +26,7 @@ struct FtpClient::Impl {
     FtpAddress address;
     std::string username;
     std::string password;
+    NetworkTimeouts timeouts;
     std::string folder;
     std::string lastReply;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -86,6 +88,7 @@ struct FtpClient::Impl {
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
         curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        ApplyTimeouts(curl, timeouts);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
         curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::OnDebug);
@@ -138,6 +141,7 @@ void FtpClient::Connect()
     impl_->address = ParseFtpAddress(Host);
     impl_->username = Username;
     impl_->password = Password;
+    impl_->timeouts = Timeouts;
     impl_->curl = curl_easy_init();
     if (!impl_->curl) throw Error("Out of memory");
     try {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "delivery/NetworkTimeouts.h"
+
 namespace quorrin {
 
 // One FTP connection (passive mode, login at connect) that stays open between operations.
@@ -23,6 +25,8 @@ public:
     std::string Host;
     std::string Username;
     std::string Password;
+    // A connection, a reply or a transfer that takes longer fails like a refused one.
+    NetworkTimeouts Timeouts;
 
     // Opens a new connection and logs in (closing an open one first); throws when the server
     // cannot be reached or refuses the login.

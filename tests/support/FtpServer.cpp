@@ -25,9 +25,21 @@ std::string ReadLine(int fd)
     return line;
 }
 
+// How the server script names a fault.
+std::string FaultArgument(FtpServer::Fault fault)
+{
+    switch (fault) {
+    case FtpServer::Fault::None: return "";
+    case FtpServer::Fault::DropFirstUpload: return "drop-first-upload";
+    case FtpServer::Fault::StallDownloads: return "stall-downloads";
+    case FtpServer::Fault::MuteFolderChanges: return "mute-folder-changes";
+    }
+    return "";
+}
+
 }  // namespace
 
-FtpServer::FtpServer(const std::filesystem::path& home)
+FtpServer::FtpServer(const std::filesystem::path& home, Fault fault)
     : home_(home), commandLog_(home.parent_path() / (home.filename().string() + ".ftp-commands"))
 {
     std::filesystem::create_directories(home_);
@@ -43,8 +55,10 @@ FtpServer::FtpServer(const std::filesystem::path& home)
     const std::string script = std::string(QUORRIN_SOURCE_DIR) + "/tests/support/ftp_server.py";
     const std::string homeArg = home_.string();
     const std::string logArg = commandLog_.string();
+    const std::string faultArg = FaultArgument(fault);
     char* argv[] = {const_cast<char*>(QUORRIN_PYTHON), const_cast<char*>(script.c_str()),
-                    const_cast<char*>(homeArg.c_str()), const_cast<char*>(logArg.c_str()), nullptr};
+                    const_cast<char*>(homeArg.c_str()), const_cast<char*>(logArg.c_str()),
+                    const_cast<char*>(faultArg.c_str()), nullptr};
     const int spawned = posix_spawn(&pid_, QUORRIN_PYTHON, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(portPipe[1]);

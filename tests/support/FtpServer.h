@@ -11,13 +11,22 @@ namespace quorrin::test {
 // the home folder of two users: WriterUser may read and write, ReaderUser may only read (both
 // with Password). It listens once the constructor returns and is stopped by the destructor.
 // What the server received is simply what lies in Home(); Commands() lists the commands.
+// A fault makes it misbehave the way broken servers do.
 class FtpServer {
 public:
+    enum class Fault {
+        None,
+        DropFirstUpload,     // closes the connection when the first upload's data arrives and
+                             // keeps nothing of that file
+        StallDownloads,      // announces every download and then never sends a byte
+        MuteFolderChanges,   // never answers CWD
+    };
+
     static constexpr const char* WriterUser = "writer";
     static constexpr const char* ReaderUser = "reader";
     static constexpr const char* Password = "secret";
 
-    explicit FtpServer(const std::filesystem::path& home);
+    explicit FtpServer(const std::filesystem::path& home, Fault fault = Fault::None);
     ~FtpServer();
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;

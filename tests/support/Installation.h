@@ -32,7 +32,8 @@ struct InstallationRun {
 //   home/                             HOME, so that other drives map into the tree as well
 //   ftp/                              home folder of the local FTP server, started on first use
 // Run() starts `quorrin <partner>` in console mode with the clock frozen by faketime, TZ=UTC and
-// LC_ALL=C, so that stamps, dated names and the long time format ("hh:mm:ss") never vary.
+// LC_ALL=C, so that stamps, dated names and the long time format ("hh:mm:ss") never vary; the
+// monotonic clock keeps running, so that network time-outs still expire.
 class Installation {
 public:
     static constexpr const char* DefaultClock = "2026-12-08 20:33:12";
@@ -61,6 +62,14 @@ public:
 
     void SetClock(const std::string& fakeTime) { clock_ = fakeTime; }
 
+    // Sets an environment variable of the runs (TEMP, for one) over the installation's own.
+    void SetEnvironment(const std::string& name, const std::string& value);
+    // Runs the program with a full filesystem mounted on this folder (which must exist), so that
+    // every write below it fails with "No space left on device" as on a full disk. It needs
+    // user and mount namespaces, which CanFillUp() tells.
+    void FillUp(const std::filesystem::path& folder) { fullFolder_ = folder; }
+    static bool CanFillUp();
+
     // Runs `quorrin <arguments...>` and collects what it left. The journal read is that of the
     // first argument in upper case (the partner name), or Tessilon.log without argument.
     InstallationRun Run(const std::vector<std::string>& arguments);
@@ -73,6 +82,8 @@ private:
     TempDir root_;
     std::unique_ptr<FtpServer> ftp_;
     std::string clock_ = DefaultClock;
+    std::map<std::string, std::string> environment_;
+    std::filesystem::path fullFolder_;
 };
 
 }  // namespace quorrin::test

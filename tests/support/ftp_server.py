@@ -1,14 +1,20 @@
 """A local FTP server for the tests: one user that may write, one that may only read.
 
-Usage: ftp_server.py HOME COMMAND_LOG
+Usage: ftp_server.py HOME COMMAND_LOG [FAULT]
 Binds 127.0.0.1 on a free port, prints that port on a line of its own once it listens, and
 appends every command it receives (one per line) to COMMAND_LOG. Runs until it is terminated.
+FAULT makes it misbehave as a broken server does:
+  drop-first-upload   closes the connection when the first upload's data arrives and keeps
+                      nothing of that file, as servers that discard interrupted uploads do
+  stall-downloads     announces every download and then never sends a byte
+  mute-folder-changes never answers CWD
 """
 import logging
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 WRITE_PERMISSIONS = "elradfmwMT"
@@ -17,6 +23,7 @@ READ_PERMISSIONS = "elr"
 
 def main():
     home, command_log = sys.argv[1], sys.argv[2]
+    fault = sys.argv[3] if len(sys.argv) > 3 else ""
     authorizer = DummyAuthorizer()
     authorizer.add_user("writer", "secret", home, perm=WRITE_PERMISSIONS)
     authorizer.add_user("reader", "secret", home, perm=READ_PERMISSIONS)
@@ -28,9 +35,39 @@ def main():
             log.write(line + "\n")
             return super().pre_process_command(line, cmd, arg)
 
-    RecordingHandler.authorizer = authorizer
+    uploads_to_drop = [1 if fault == "drop-first-upload" else 0]
+
+    class DroppingDTPHandler(DTPHandler):
+        def handle_read(self):
+            if uploads_to_drop[0] > 0:
+                uploads_to_drop[0] -= 1
+                # Gone before the client can see the connection end and look.
+                if os.path.exists(self.file_obj.name):
+                    os.remove(self.file_obj.name)
+                self.cmd_channel.close()
+                return
+            super().handle_read()
+
+        handle_read_event = handle_read
+
+    class FaultyHandler(RecordingHandler):
+        dtp_handler = DroppingDTPHandler
+
+        def ftp_RETR(self, file):
+            if fault != "stall-downloads":
+                return super().ftp_RETR(file)
+            self.respond("125 Data connection already open. Transfer starting.")
+            return None
+
+        def ftp_CWD(self, path):
+            if fault != "mute-folder-changes":
+                return super().ftp_CWD(path)
+            return None
+
+    handler = FaultyHandler if fault else RecordingHandler
+    handler.authorizer = authorizer
     logging.basicConfig(level=logging.WARNING, stream=sys.stderr)
-    server = FTPServer(("127.0.0.1", 0), RecordingHandler)
+    server = FTPServer(("127.0.0.1", 0), handler)
     print(server.address[1], flush=True)
     server.serve_forever(handle_exit=False)
 
