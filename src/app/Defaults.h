@@ -145,9 +145,11 @@ inline constexpr const char* SubjectUtf8 = "NeoWebCar : fichier pour mise à jou
 inline constexpr const char* From = "marketing@sorbane.invalid";
 inline constexpr const char* AuthType = "";
 inline constexpr const char* TO = "supervision@sorbane.invalid";
-// Not configurable: every notification is copied to the supervisor.
+// [MAIL] BCC: every notification is copied to the supervisor, in the envelope only; an
+// installation names its own supervisor, and an empty value sends no copy.
 inline constexpr const char* Bcc = "supervision-copie@sorbane.invalid";
-// Web address of the dealer's export folder; the mail links the feed's file name below it.
+// [NEOWEBCAR] URLExport: web address of the dealer's export folder; the mail links the feed's
+// file name below it.
 inline constexpr const char* ExportFolderUrl = "http://www.marnoth.invalid/sorbane/export/";
 }  // namespace mail
 

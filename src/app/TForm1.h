@@ -56,6 +56,9 @@ public:
     // Calls the partner procedure of an accepted name; a test may put a recorder here instead.
     std::function<void(const PartnerRoute& route)> PartnerProcedureRunner;
 
+    // The command-line parameters the window was created with.
+    std::vector<std::string> Parameters;
+
     // Run state.
     std::string PartnerName;
     std::string PartnerKey;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <sys/types.h>
 #include <vector>
+
+#include "support/ServerProcess.h"
 
 namespace quorrin::test {
 
@@ -31,7 +33,7 @@ public:
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;
 
-    int Port() const { return port_; }
+    int Port() const { return process_->Port(); }
     // "127.0.0.1:<port>", the form a server setting takes.
     std::string Host() const;
     const std::filesystem::path& Home() const { return home_; }
@@ -45,8 +47,7 @@ public:
 private:
     std::filesystem::path home_;
     std::filesystem::path commandLog_;
-    pid_t pid_ = -1;
-    int port_ = 0;
+    std::unique_ptr<ServerProcess> process_;
 };
 
 }  // namespace quorrin::test

@@ -66,6 +66,8 @@ void Installation::WriteIni(const std::string& text)
     if (ini.find("${UNUSED_FTP}") != std::string::npos) {
         ini = ReplaceEvery(ini, "${UNUSED_FTP}", FtpServer::UnusedHost());
     }
+    if (ini.find("${SMTP_PORT}") != std::string::npos)
+        ini = ReplaceEvery(ini, "${SMTP_PORT}", std::to_string(Smtp().Port()));
     root_.Write("app/Quorrin.ini", ini);
 }
 
@@ -88,6 +90,12 @@ FtpServer& Installation::Ftp()
 {
     if (!ftp_) ftp_ = std::make_unique<FtpServer>(Root() / "ftp");
     return *ftp_;
+}
+
+SmtpServer& Installation::Smtp()
+{
+    if (!smtp_) smtp_ = std::make_unique<SmtpServer>(Root() / "smtp");
+    return *smtp_;
 }
 
 std::string Installation::Journal(const std::string& partnerUpperCase) const

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/FtpServer.h"
+#include "support/SmtpServer.h"
 #include "support/TempDir.h"
 
 namespace quorrin::test {
@@ -31,6 +32,7 @@ struct InstallationRun {
 //   win/ and win/TEMP/                the Windows folder (Windir; TEMP points at win/TEMP)
 //   home/                             HOME, so that other drives map into the tree as well
 //   ftp/                              home folder of the local FTP server, started on first use
+//   smtp/                             what the local SMTP server received, started on first use
 // Run() starts `quorrin <partner>` in console mode with the clock frozen by faketime, TZ=UTC and
 // LC_ALL=C, so that stamps, dated names and the long time format ("hh:mm:ss") never vary; the
 // monotonic clock keeps running, so that network time-outs still expire.
@@ -50,6 +52,8 @@ public:
     //   ${FTP}           "127.0.0.1:<port>" of the local FTP server (started here when needed)
     //   ${FTP_USER}      its user that may write; ${FTP_PASSWORD} that user's password
     //   ${UNUSED_FTP}    a "127.0.0.1:<port>" where nothing listens
+    //   ${SMTP_PORT}     the port of the local SMTP server (started here when needed), whose
+    //                    host is 127.0.0.1
     void WriteIni(const std::string& text);
     // Puts an export data document into the data folder, under the given file name.
     void AddDocument(const std::string& fileName, const std::string& bytes);
@@ -59,6 +63,8 @@ public:
 
     // The local FTP server; its home is Root()/ftp. Started on first use.
     FtpServer& Ftp();
+    // The local SMTP server (SmtpServer::Mode::Login). Started on first use.
+    SmtpServer& Smtp();
 
     void SetClock(const std::string& fakeTime) { clock_ = fakeTime; }
 
@@ -81,6 +87,7 @@ public:
 private:
     TempDir root_;
     std::unique_ptr<FtpServer> ftp_;
+    std::unique_ptr<SmtpServer> smtp_;
     std::string clock_ = DefaultClock;
     std::map<std::string, std::string> environment_;
     std::filesystem::path fullFolder_;
