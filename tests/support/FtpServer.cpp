@@ -27,7 +27,7 @@ std::string ReadLine(int fd)
 
 }  // namespace
 
-FtpServer::FtpServer(const std::filesystem::path& home)
+FtpServer::FtpServer(const std::filesystem::path& home, const Options& options)
     : home_(home), commandLog_(home.parent_path() / (home.filename().string() + ".ftp-commands"))
 {
     std::filesystem::create_directories(home_);
@@ -41,11 +41,16 @@ FtpServer::FtpServer(const std::filesystem::path& home)
     posix_spawn_file_actions_addclose(&actions, portPipe[0]);
 
     const std::string script = std::string(QUORRIN_SOURCE_DIR) + "/tests/support/ftp_server.py";
-    const std::string homeArg = home_.string();
-    const std::string logArg = commandLog_.string();
-    char* argv[] = {const_cast<char*>(QUORRIN_PYTHON), const_cast<char*>(script.c_str()),
-                    const_cast<char*>(homeArg.c_str()), const_cast<char*>(logArg.c_str()), nullptr};
-    const int spawned = posix_spawn(&pid_, QUORRIN_PYTHON, &actions, nullptr, argv, environ);
+    std::vector<std::string> arguments{QUORRIN_PYTHON, script, home_.string(), commandLog_.string()};
+    if (!options.RefusedCommands.empty()) {
+        arguments.push_back("--refuse");
+        arguments.insert(arguments.end(), options.RefusedCommands.begin(),
+                         options.RefusedCommands.end());
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const int spawned = posix_spawn(&pid_, QUORRIN_PYTHON, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(portPipe[1]);
     if (spawned != 0) {

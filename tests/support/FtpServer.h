@@ -17,7 +17,12 @@ public:
     static constexpr const char* ReaderUser = "reader";
     static constexpr const char* Password = "secret";
 
-    explicit FtpServer(const std::filesystem::path& home);
+    struct Options {
+        // Commands the server answers as unknown ("MLSD", "NLST"), as servers without them do.
+        std::vector<std::string> RefusedCommands;
+    };
+
+    explicit FtpServer(const std::filesystem::path& home, const Options& options = {});
     ~FtpServer();
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;

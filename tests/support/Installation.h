@@ -56,8 +56,10 @@ public:
     // Any other file, relative to the root ("c/projects/krenna/images/101/01/a.jpg").
     void AddFile(const std::string& relativePath, const std::string& bytes);
 
-    // The local FTP server; its home is Root()/ftp. Started on first use.
+    // The local FTP server; its home is Root()/ftp. Started on first use, with the options set
+    // before that.
     FtpServer& Ftp();
+    void SetFtpOptions(const FtpServer::Options& options) { ftpOptions_ = options; }
 
     void SetClock(const std::string& fakeTime) { clock_ = fakeTime; }
 
@@ -72,6 +74,7 @@ public:
 private:
     TempDir root_;
     std::unique_ptr<FtpServer> ftp_;
+    FtpServer::Options ftpOptions_;
     std::string clock_ = DefaultClock;
 };
 
