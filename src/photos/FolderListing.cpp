@@ -51,23 +51,15 @@ bool SameIgnoringCase(const std::string& a, const std::string& b)
 
 }  // namespace
 
-void FolderListing::Add(std::string name, Kind kind)
+FolderListing::FolderListing(std::vector<Entry> entries) : entries_(std::move(entries))
 {
-    entries_.emplace_back(std::move(name), kind);
-    sorted_ = false;
+    std::ranges::stable_sort(entries_, {}, &Entry::first);
+    entries_.shrink_to_fit();
 }
 
-void FolderListing::SortOnce()
+std::optional<FolderListing::Kind> FolderListing::Find(const std::string& name) const
 {
-    if (sorted_) return;
-    std::ranges::stable_sort(entries_, {}, &std::pair<std::string, Kind>::first);
-    sorted_ = true;
-}
-
-std::optional<FolderListing::Kind> FolderListing::Find(const std::string& name)
-{
-    SortOnce();
-    const auto found = std::ranges::lower_bound(entries_, name, {}, &std::pair<std::string, Kind>::first);
+    const auto found = std::ranges::lower_bound(entries_, name, {}, &Entry::first);
     if (found == entries_.end() || found->first != name) return std::nullopt;
     return found->second;
 }
@@ -81,25 +73,25 @@ bool FolderListing::HoldsIgnoringCase(const std::string& name) const
 
 FolderListing ParseMachineListing(const std::string& text)
 {
-    FolderListing listing;
+    std::vector<FolderListing::Entry> entries;
     for (std::string_view line : Lines(text)) {
         // The facts never hold a blank; the name after the first one may.
         const size_t blank = line.find(' ');
         if (blank == std::string_view::npos) continue;
-        listing.Add(std::string(line.substr(blank + 1)), KindOf(line.substr(0, blank)));
+        entries.emplace_back(std::string(line.substr(blank + 1)), KindOf(line.substr(0, blank)));
     }
-    return listing;
+    return FolderListing(std::move(entries));
 }
 
 FolderListing ParseNameListing(const std::string& text)
 {
-    FolderListing listing;
+    std::vector<FolderListing::Entry> entries;
     for (std::string_view line : Lines(text)) {
         const size_t slash = line.rfind('/');
         if (slash != std::string_view::npos) line.remove_prefix(slash + 1);
-        if (!line.empty()) listing.Add(std::string(line), FolderListing::Kind::File);
+        if (!line.empty()) entries.emplace_back(std::string(line), FolderListing::Kind::File);
     }
-    return listing;
+    return FolderListing(std::move(entries));
 }
 
 }  // namespace quorrin

@@ -18,18 +18,19 @@ public:
         Other,
     };
 
-    void Add(std::string name, Kind kind);
+    using Entry = std::pair<std::string, Kind>;
+
+    FolderListing() = default;
+    explicit FolderListing(std::vector<Entry> entries);
+
     // What the listing says of exactly this name; nothing when it does not hold it.
-    std::optional<Kind> Find(const std::string& name);
+    std::optional<Kind> Find(const std::string& name) const;
     // Whether a listed name equals this one when ASCII letter case is ignored.
     bool HoldsIgnoringCase(const std::string& name) const;
 
 private:
-    void SortOnce();
-
-    // Sorted by name at the first look-up: a large folder costs one string per name.
-    std::vector<std::pair<std::string, Kind>> entries_;
-    bool sorted_ = true;
+    // Sorted by name, no spare room: a run keeps the listings of every folder it walks.
+    std::vector<Entry> entries_;
 };
 
 // Reads a machine listing (MLSD): one "fact=value;...; name" line per entry, the entry's type

@@ -49,7 +49,7 @@ std::optional<PhotoFolderIndex::Answer> PhotoFolderIndex::Lookup(const std::stri
     return FromListing(known->second, fileName);
 }
 
-PhotoFolderIndex::Answer PhotoFolderIndex::FromListing(RemoteFolder& folder,
+PhotoFolderIndex::Answer PhotoFolderIndex::FromListing(const RemoteFolder& folder,
                                                        const std::string& fileName)
 {
     using State = RemoteFolder::State;

@@ -25,7 +25,7 @@ public:
     std::optional<Answer> Lookup(const std::string& folder, const std::string& fileName);
 
 private:
-    static Answer FromListing(RemoteFolder& folder, const std::string& fileName);
+    static Answer FromListing(const RemoteFolder& folder, const std::string& fileName);
 
     std::map<std::string, RemoteFolder> folders_;
     // folder -> file name -> whether its upload succeeded.
