@@ -13,6 +13,7 @@ namespace quorrin {
 
 class FtpClient;
 class IniFile;
+class PhotoServerListings;
 class TXMLCursor;
 struct PartnerRoute;
 
@@ -78,6 +79,8 @@ public:
     bool TestPhotoServer = false;
     // Remote folder the photo connection was last moved to; empty after a new connection.
     std::string CurrentPhotoDir;
+    // What the run learnt of the photo server's folders from their listings.
+    std::shared_ptr<PhotoServerListings> PhotoListings;
     // Appended to the first FTP delivery debug line: " - " + the client code while the client
     // feeds are delivered one by one, empty otherwise.
     std::string FtpDebugSuffix;

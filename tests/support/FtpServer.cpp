@@ -24,13 +24,18 @@ std::string FaultArgument(FtpServer::Fault fault)
 
 }  // namespace
 
-FtpServer::FtpServer(const std::filesystem::path& home, Fault fault)
+FtpServer::FtpServer(const std::filesystem::path& home, Fault fault, const Options& options)
     : home_(home), commandLog_(home.parent_path() / (home.filename().string() + ".ftp-commands"))
 {
     std::filesystem::create_directories(home_);
     std::ofstream(commandLog_, std::ios::trunc).close();
     std::vector<std::string> arguments{home_.string(), commandLog_.string()};
     if (fault != Fault::None) arguments.push_back(FaultArgument(fault));
+    if (!options.RefusedCommands.empty()) {
+        arguments.push_back("--refuse");
+        arguments.insert(arguments.end(), options.RefusedCommands.begin(),
+                         options.RefusedCommands.end());
+    }
     process_ = std::make_unique<ServerProcess>("ftp_server.py", arguments);
 }
 

@@ -28,7 +28,17 @@ public:
     static constexpr const char* ReaderUser = "reader";
     static constexpr const char* Password = "secret";
 
-    explicit FtpServer(const std::filesystem::path& home, Fault fault = Fault::None);
+    struct Options {
+        // Commands the server answers as unknown ("MLSD", "NLST"), as servers without them do.
+        std::vector<std::string> RefusedCommands;
+    };
+
+    explicit FtpServer(const std::filesystem::path& home, Fault fault = Fault::None,
+                       const Options& options = {});
+    FtpServer(const std::filesystem::path& home, const Options& options)
+        : FtpServer(home, Fault::None, options)
+    {
+    }
     ~FtpServer();
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;

@@ -88,7 +88,7 @@ void Installation::AddFile(const std::string& relativePath, const std::string& b
 
 FtpServer& Installation::Ftp()
 {
-    if (!ftp_) ftp_ = std::make_unique<FtpServer>(Root() / "ftp");
+    if (!ftp_) ftp_ = std::make_unique<FtpServer>(Root() / "ftp", ftpOptions_);
     return *ftp_;
 }
 

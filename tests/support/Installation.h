@@ -61,10 +61,12 @@ public:
     // Any other file, relative to the root ("c/projects/krenna/images/101/01/a.jpg").
     void AddFile(const std::string& relativePath, const std::string& bytes);
 
-    // The local FTP server; its home is Root()/ftp. Started on first use.
+    // The local FTP server; its home is Root()/ftp. Started on first use, with the options set
+    // before that.
     FtpServer& Ftp();
     // The local SMTP server (SmtpServer::Mode::Login). Started on first use.
     SmtpServer& Smtp();
+    void SetFtpOptions(const FtpServer::Options& options) { ftpOptions_ = options; }
 
     void SetClock(const std::string& fakeTime) { clock_ = fakeTime; }
 
@@ -88,6 +90,7 @@ private:
     TempDir root_;
     std::unique_ptr<FtpServer> ftp_;
     std::unique_ptr<SmtpServer> smtp_;
+    FtpServer::Options ftpOptions_;
     std::string clock_ = DefaultClock;
     std::map<std::string, std::string> environment_;
     std::filesystem::path fullFolder_;

@@ -1,14 +1,18 @@
 """A local FTP server for the tests: one user that may write, one that may only read.
 
-Usage: ftp_server.py HOME COMMAND_LOG [FAULT]
+Usage: ftp_server.py HOME COMMAND_LOG [FAULT] [--reply-delay SECONDS] [--refuse VERB ...]
 Binds 127.0.0.1 on a free port, prints that port on a line of its own once it listens, and
 appends every command it receives (one per line) to COMMAND_LOG. Runs until it is terminated.
+--reply-delay holds every command that long before it is answered, as a distant server would,
+without holding up the other connections. --refuse makes the server answer the given commands
+("MLSD", "NLST") as unknown, as servers without them do.
 FAULT makes it misbehave as a broken server does:
   drop-first-upload   closes the connection when the first upload's data arrives and keeps
                       nothing of that file, as servers that discard interrupted uploads do
   stall-downloads     announces every download and then never sends a byte
   mute-folder-changes never answers CWD
 """
+import argparse
 import logging
 import os
 import sys
@@ -22,18 +26,35 @@ READ_PERMISSIONS = "elr"
 
 
 def main():
-    home, command_log = sys.argv[1], sys.argv[2]
-    fault = sys.argv[3] if len(sys.argv) > 3 else ""
-    authorizer = DummyAuthorizer()
-    authorizer.add_user("writer", "secret", home, perm=WRITE_PERMISSIONS)
-    authorizer.add_user("reader", "secret", home, perm=READ_PERMISSIONS)
+    parser = argparse.ArgumentParser()
+    parser.add_argument("home")
+    parser.add_argument("command_log")
+    parser.add_argument("fault", nargs="?", default="")
+    parser.add_argument("--reply-delay", type=float, default=0.0)
+    parser.add_argument("--refuse", nargs="*", default=[])
+    args = parser.parse_args()
+    fault = args.fault
 
-    log = open(command_log, "a", buffering=1, encoding="utf-8", errors="surrogateescape")
+    authorizer = DummyAuthorizer()
+    authorizer.add_user("writer", "secret", args.home, perm=WRITE_PERMISSIONS)
+    authorizer.add_user("reader", "secret", args.home, perm=READ_PERMISSIONS)
+
+    log = open(args.command_log, "a", buffering=1, encoding="utf-8", errors="surrogateescape")
 
     class RecordingHandler(FTPHandler):
+        proto_cmds = {verb: spec for verb, spec in FTPHandler.proto_cmds.items()
+                      if verb not in {refused.upper() for refused in args.refuse}}
+
         def pre_process_command(self, line, cmd, arg):
             log.write(line + "\n")
-            return super().pre_process_command(line, cmd, arg)
+            if args.reply_delay <= 0:
+                return super().pre_process_command(line, cmd, arg)
+            # Scheduled on the server's loop: commands keep their order, other connections run on.
+            self.ioloop.call_later(args.reply_delay, self.answer_late, line, cmd, arg)
+
+        def answer_late(self, line, cmd, arg):
+            if self.connected:
+                super().pre_process_command(line, cmd, arg)
 
     uploads_to_drop = [1 if fault == "drop-first-upload" else 0]
 
