@@ -2,11 +2,12 @@
 """Writes a synthetic export data document in one partner family's vocabulary.
 
     generate_document.py FAMILY VEHICLES PHOTOS_PER_VEHICLE SEED OUTPUT [--photo-store DIR]
+    generate_document.py --partners
 
-FAMILY is largus, paruvendu (ParuVendu and AutoReflex) or autoscout24 (AutoScout24 and VPN).
-The same arguments always give the same bytes. With --photo-store, every photo and its
-thumbnail is also written below DIR (the local photo store), so photo synchronisation finds
-them all present locally.
+FAMILY is one of the vocabularies below. The same arguments always give the same bytes. With
+--photo-store, every photo and its thumbnail is also written below DIR (the local photo store),
+so photo synchronisation finds them all present locally. --partners prints the partners that the
+benchmark exports, one "partner family document-name" line each (PARTNERS below).
 """
 import argparse
 import os
@@ -108,6 +109,16 @@ def autoscout24_fields(rng, vehicle_id):
 
 FAMILIES = {"largus": largus_fields, "paruvendu": paruvendu_fields, "autoscout24": autoscout24_fields}
 
+# Every partner export of the benchmark: partner name -> (vocabulary, export data document).
+# A new partner is one line here, with a vocabulary above when none of them fits.
+PARTNERS = {
+    "largus": ("largus", "ExpDatasLArgus.xml"),
+    "paruvendu": ("paruvendu", "ExpDatasPARUVENDU.xml"),
+    "autoreflex": ("paruvendu", "ExpDatasAUTOREFLEX.xml"),
+    "autoscout24": ("autoscout24", "ExpDatasAutoScout24.xml"),
+    "vpn": ("autoscout24", "ExpDatasVPN.xml"),
+}
+
 
 def element(name, value):
     text = escape(str(value))
@@ -153,13 +164,20 @@ def write_photo_store(store, vehicles, photos):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("family", choices=sorted(FAMILIES))
-    parser.add_argument("vehicles", type=int)
-    parser.add_argument("photos", type=int)
-    parser.add_argument("seed", type=int)
-    parser.add_argument("output")
+    parser.add_argument("--partners", action="store_true")
+    parser.add_argument("family", nargs="?", choices=sorted(FAMILIES))
+    parser.add_argument("vehicles", nargs="?", type=int)
+    parser.add_argument("photos", nargs="?", type=int)
+    parser.add_argument("seed", nargs="?", type=int)
+    parser.add_argument("output", nargs="?")
     parser.add_argument("--photo-store")
     args = parser.parse_args()
+    if args.partners:
+        for partner, (family, document) in PARTNERS.items():
+            print(partner, family, document)
+        return
+    if args.output is None:
+        parser.error("FAMILY VEHICLES PHOTOS_PER_VEHICLE SEED OUTPUT are needed")
     rng = random.Random(args.seed)
     with open(args.output, "w", encoding="utf-8", newline="\n") as out:
         write_document(out, args.family, args.vehicles, args.photos, rng)

@@ -19,6 +19,12 @@ inline constexpr const char* Debug = "1";
 inline constexpr const char* LockWait = "600";
 }  // namespace options
 
+// [Options] network time-out in seconds: how long a server may stay silent or a transfer stall
+// (connecting gets half of it).
+namespace options {
+inline constexpr const char* TimeoutFTP = "60";
+}  // namespace options
+
 // [Marnoth]: the photo-hosting server.
 namespace marnoth {
 inline constexpr const char* ServeurFTP = "ftp.marnoth.invalid";
@@ -141,9 +147,11 @@ inline constexpr const char* SubjectUtf8 = "NeoWebCar : fichier pour mise à jou
 inline constexpr const char* From = "marketing@sorbane.invalid";
 inline constexpr const char* AuthType = "";
 inline constexpr const char* TO = "supervision@sorbane.invalid";
-// Not configurable: every notification is copied to the supervisor.
+// [MAIL] BCC: every notification is copied to the supervisor, in the envelope only; an
+// installation names its own supervisor, and an empty value sends no copy.
 inline constexpr const char* Bcc = "supervision-copie@sorbane.invalid";
-// Web address of the dealer's export folder; the mail links the feed's file name below it.
+// [NEOWEBCAR] URLExport: web address of the dealer's export folder; the mail links the feed's
+// file name below it.
 inline constexpr const char* ExportFolderUrl = "http://www.marnoth.invalid/sorbane/export/";
 }  // namespace mail
 

@@ -1,4 +1,5 @@
 #include "app/Defaults.h"
+#include "app/NetworkTimeoutSettings.h"
 #include "app/PartnerRoutes.h"
 #include "app/RunLock.h"
 #include "app/TForm1.h"
@@ -69,6 +70,7 @@ void TForm1::ReadOptions()
         "Options", "FiligraneListExport", defaults::options::FiligraneListExport));
     SiteListExport = AnsiLowerCase(
         Ini->ReadString("Options", "SiteListExport", defaults::options::SiteListExport));
+    ApplyFtpTimeouts(*this);
 }
 
 }  // namespace quorrin

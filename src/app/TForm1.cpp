@@ -36,6 +36,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(const std::vector<std::string>& parameters)
 {
+    Parameters = parameters;
     const FormatSettings system = SystemFormats();
     LbDateFormat = system.ShortDateFormat;
     LbTimeFormat = system.ShortTimeFormat;

@@ -14,6 +14,7 @@ namespace quorrin {
 
 class FtpClient;
 class IniFile;
+class PhotoServerListings;
 class RunLock;
 class TXMLCursor;
 struct PartnerRoute;
@@ -60,6 +61,9 @@ public:
     // Calls the partner procedure of an accepted name; a test may put a recorder here instead.
     std::function<void(const PartnerRoute& route)> PartnerProcedureRunner;
 
+    // The command-line parameters the window was created with.
+    std::vector<std::string> Parameters;
+
     // Run state.
     std::string PartnerName;
     std::string PartnerKey;
@@ -82,6 +86,8 @@ public:
     bool TestPhotoServer = false;
     // Remote folder the photo connection was last moved to; empty after a new connection.
     std::string CurrentPhotoDir;
+    // What the run learnt of the photo server's folders from their listings.
+    std::shared_ptr<PhotoServerListings> PhotoListings;
     // Appended to the first FTP delivery debug line: " - " + the client code while the client
     // feeds are delivered one by one, empty otherwise.
     std::string FtpDebugSuffix;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "delivery/CurlTimeouts.h"
 #include "delivery/FtpUrl.h"
 #include "platform/Error.h"
 #include "platform/MessagePump.h"
@@ -21,10 +22,12 @@ namespace quorrin {
 // also makes a connection that libcurl had to reopen land in the right folder.
 struct FtpClient::Impl {
     StatusHandler onStatus;
+    Pumping pumping = Pumping::WindowMessages;
     CURL* curl = nullptr;
     FtpAddress address;
     std::string username;
     std::string password;
+    NetworkTimeouts timeouts;
     std::string folder;
     std::string lastReply;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -86,12 +89,28 @@ struct FtpClient::Impl {
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
         curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        ApplyTimeouts(curl, timeouts);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
         curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Impl::OnDebug);
         curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress);
+        if (pumping == Pumping::WindowMessages) {
+            curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress);
+        }
+    }
+
+    static size_t AppendTo(char* data, size_t size, size_t count, void* text)
+    {
+        static_cast<std::string*>(text)->append(data, size * count);
+        return size * count;
+    }
+
+    long LastReplyCode() const
+    {
+        long code = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+        return code;
     }
 
     void Perform()
@@ -125,9 +144,10 @@ struct FtpClient::Impl {
     }
 };
 
-FtpClient::FtpClient(StatusHandler onStatus) : impl_(std::make_unique<Impl>())
+FtpClient::FtpClient(StatusHandler onStatus, Pumping pumping) : impl_(std::make_unique<Impl>())
 {
     impl_->onStatus = std::move(onStatus);
+    impl_->pumping = pumping;
 }
 
 FtpClient::~FtpClient() = default;
@@ -138,6 +158,7 @@ void FtpClient::Connect()
     impl_->address = ParseFtpAddress(Host);
     impl_->username = Username;
     impl_->password = Password;
+    impl_->timeouts = Timeouts;
     impl_->curl = curl_easy_init();
     if (!impl_->curl) throw Error("Out of memory");
     try {
@@ -251,6 +272,29 @@ std::optional<std::string> FtpClient::FileDate(const std::string& remoteName)
     // "213 20261212151500" or, from some servers, with fractions of a second.
     const std::string stamp = reply.substr(4);
     return stamp.substr(0, stamp.find_first_of(". "));
+}
+
+std::optional<std::string> FtpClient::ListFolder(const std::string& command,
+                                                 const std::string& folder)
+{
+    impl_->RequireConnection();
+    std::string listing;
+    impl_->Prepare(FtpUrl(impl_->address, JoinFtpFolder(impl_->folder, folder)));
+    // Without folder changes libcurl names the folder as the command's argument: one command
+    // less per listing, and the connection stays where the transfers expect it.
+    curl_easy_setopt(impl_->curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+    curl_easy_setopt(impl_->curl, CURLOPT_CUSTOMREQUEST, command.c_str());
+    curl_easy_setopt(impl_->curl, CURLOPT_WRITEFUNCTION, &Impl::AppendTo);
+    curl_easy_setopt(impl_->curl, CURLOPT_WRITEDATA, &listing);
+    try {
+        impl_->Perform();
+    } catch (const Error&) {
+        // 500: not understood, 502: not implemented, 504: not implemented for an argument.
+        const long code = impl_->LastReplyCode();
+        if (code == 500 || code == 502 || code == 504) return std::nullopt;
+        throw;
+    }
+    return listing;
 }
 
 }  // namespace quorrin

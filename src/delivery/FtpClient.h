@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "delivery/NetworkTimeouts.h"
+
 namespace quorrin {
 
 // One FTP connection (passive mode, login at connect) that stays open between operations.
@@ -13,8 +15,11 @@ namespace quorrin {
 class FtpClient {
 public:
     using StatusHandler = std::function<void(const std::string& line)>;
+    // Whether the window's messages are processed while a transfer runs: not on a connection
+    // that works off the window's thread.
+    enum class Pumping { WindowMessages, None };
 
-    explicit FtpClient(StatusHandler onStatus = {});
+    explicit FtpClient(StatusHandler onStatus = {}, Pumping pumping = Pumping::WindowMessages);
     ~FtpClient();
     FtpClient(const FtpClient&) = delete;
     FtpClient& operator=(const FtpClient&) = delete;
@@ -23,6 +28,8 @@ public:
     std::string Host;
     std::string Username;
     std::string Password;
+    // A connection, a reply or a transfer that takes longer fails like a refused one.
+    NetworkTimeouts Timeouts;
 
     // Opens a new connection and logs in (closing an open one first); throws when the server
     // cannot be reached or refuses the login.
@@ -45,6 +52,11 @@ public:
     void Get(const std::string& remoteName, const std::string& localPath);
     // Modification time by MDTM as "yyyymmddhhnnss"; nothing when the reply is not 213.
     std::optional<std::string> FileDate(const std::string& remoteName);
+    // The text of a folder listing by a listing command ("MLSD", "NLST") that names the folder
+    // ("/x/y" absolute, else from the current folder) as its argument, so the current folder
+    // stays. Nothing when the server does not know the command; throws when the listing fails
+    // otherwise (a missing folder, a lost connection).
+    std::optional<std::string> ListFolder(const std::string& command, const std::string& folder);
 
 private:
     struct Impl;

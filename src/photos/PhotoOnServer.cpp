@@ -6,20 +6,37 @@
 #include "delivery/FtpClient.h"
 #include "photos/PhotoConnection.h"
 #include "photos/PhotoName.h"
+#include "photos/PhotoServerListings.h"
 
 namespace quorrin {
 
-bool PhotoOnServer(TForm1& form, const std::string& name) {
-    bool present = !form.TestPhotoServer;
+namespace {
+
+bool AskServerForFileDate(TForm1& form, const std::string& folder, const std::string& fileName)
+{
+    MoveToPhotoFolder(form, folder);
+    return form.IdFTP1->FileDate(fileName).has_value();
+}
+
+}  // namespace
+
+bool PhotoOnServer(TForm1& form, const std::string& name)
+{
+    // Untested, every photo counts as present: there is nothing to ask.
+    if (!form.TestPhotoServer) return true;
     try {
         OpenPhotoConnection(form, " - on connection " + name);
-        MoveToPhotoFolder(form, PhotoRemoteFolder(form.paramRepertMarnoth, name));
-        const bool dated = form.IdFTP1->FileDate(PhotoFileName(name)).has_value();
-        if (form.TestPhotoServer) present = dated;
+        const std::string folder = PhotoRemoteFolder(form.paramRepertMarnoth, name);
+        const std::string fileName = PhotoFileName(name);
+        switch (PhotoListingsOf(form).Presence(*form.IdFTP1, folder, fileName)) {
+            case PhotoFolderIndex::Answer::Present: return true;
+            case PhotoFolderIndex::Answer::Missing: return false;
+            case PhotoFolderIndex::Answer::AskServer: return AskServerForFileDate(form, folder, fileName);
+        }
     } catch (const std::exception&) {
-        // An unreachable server answers as the partner's setting says: nothing to test.
+        // An unreachable server has nothing on it.
     }
-    return present;
+    return false;
 }
 
 }  // namespace quorrin

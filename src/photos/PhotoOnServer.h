@@ -6,10 +6,11 @@ namespace quorrin {
 
 class TForm1;
 
-// Whether the photo is on the photo server. The server is always asked (MDTM of the file in its
-// AAA/BB folder), but its answer only counts when the partner has TestPhotoServer on; otherwise
-// every photo counts as present, so only restores can follow. A network failure leaves the
-// answer false when testing and true otherwise; it is never reported.
+// Whether the photo is on the photo server. Only a partner with TestPhotoServer on asks;
+// otherwise every photo counts as present without a word to the server, so only restores can
+// follow. The answer is the one the server would give for the file's modification time (MDTM in
+// its AAA/BB folder), taken from one listing of that folder per run wherever a listing can tell.
+// An unreachable server has nothing on it; the failure is never reported.
 bool PhotoOnServer(TForm1& form, const std::string& name);
 
 }  // namespace quorrin

@@ -6,6 +6,7 @@
 #include "delivery/FtpClient.h"
 #include "photos/PhotoConnection.h"
 #include "photos/PhotoName.h"
+#include "photos/PhotoServerListings.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 
@@ -22,8 +23,7 @@ void MakeRemoteDir(FtpClient& ftp, const std::string& folder) {
 }
 
 // The photos of a new vehicle go to an AAA/BB folder that the server does not have yet.
-void MoveToUploadFolder(TForm1& form, const std::string& relative) {
-    const std::string folder = PhotoRemoteFolder(form.paramRepertMarnoth, relative);
+void MoveToUploadFolder(TForm1& form, const std::string& relative, const std::string& folder) {
     try {
         MoveToPhotoFolder(form, folder);
         return;
@@ -33,6 +33,18 @@ void MoveToUploadFolder(TForm1& form, const std::string& relative) {
     MakeRemoteDir(*form.IdFTP1, first);
     MakeRemoteDir(*form.IdFTP1, first + "/" + PhotoSecondFolder(relative));
     MoveToPhotoFolder(form, folder);
+}
+
+// The run's listings learn of the upload; a failed one may have left part of a file.
+void StoreInFolder(TForm1& form, const std::string& source, const std::string& folder,
+                   const std::string& fileName) {
+    try {
+        form.IdFTP1->Put(ResolvePath(source), fileName);
+    } catch (const std::exception&) {
+        PhotoListingsOf(form).RecordUpload(folder, fileName, false);
+        throw;
+    }
+    PhotoListingsOf(form).RecordUpload(folder, fileName, true);
 }
 
 }  // namespace
@@ -45,8 +57,10 @@ void UploadPhoto(TForm1& form, const std::string& source, const std::string& tar
     }
     try {
         form.SetLabel2(target + " - on transfer");
-        MoveToUploadFolder(form, ReplaceAllNoCase(target, form.PathImages + "\\", ""));
-        form.IdFTP1->Put(ResolvePath(source), ExtractFileName(target));
+        const std::string relative = ReplaceAllNoCase(target, form.PathImages + "\\", "");
+        const std::string folder = PhotoRemoteFolder(form.paramRepertMarnoth, relative);
+        MoveToUploadFolder(form, relative, folder);
+        StoreInFolder(form, source, folder, ExtractFileName(target));
     } catch (const std::exception&) {
         // The "Update" journal line already counts the attempt.
     }

@@ -60,7 +60,8 @@ std::string SafeFileName(std::string_view name)
     constexpr std::string_view forbidden = "\\/:*?\"<>|";
     std::string safe(name);
     for (char& c : safe) {
-        if (forbidden.find(c) != std::string_view::npos) c = '_';
+        if (static_cast<unsigned char>(c) < 0x20 || forbidden.find(c) != std::string_view::npos)
+            c = '_';
     }
     return safe;
 }

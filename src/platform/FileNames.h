@@ -15,7 +15,8 @@ std::string FileNameKey(const std::string& name);
 bool MatchesWildcard(const std::string& name, const std::string& pattern);
 
 // A value from outside that becomes a file name: every character a Windows file name cannot
-// hold (\ / : * ? " < > |) becomes "_", so the name never reaches another folder.
+// hold (\ / : * ? " < > | and control characters) becomes "_", so the name never reaches
+// another folder.
 std::string SafeFileName(std::string_view name);
 
 }  // namespace quorrin

@@ -1,79 +1,54 @@
 #include "support/FtpServer.h"
 
 #include <arpa/inet.h>
-#include <csignal>
-#include <cstdio>
 #include <fstream>
 #include <netinet/in.h>
-#include <spawn.h>
-#include <stdexcept>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace quorrin::test {
 
 namespace {
 
-std::string ReadLine(int fd)
+// How the server script names a fault.
+std::string FaultArgument(FtpServer::Fault fault)
 {
-    std::string line;
-    char c;
-    while (read(fd, &c, 1) == 1 && c != '\n') line += c;
-    return line;
+    switch (fault) {
+    case FtpServer::Fault::None: return "";
+    case FtpServer::Fault::DropFirstUpload: return "drop-first-upload";
+    case FtpServer::Fault::StallDownloads: return "stall-downloads";
+    case FtpServer::Fault::MuteFolderChanges: return "mute-folder-changes";
+    }
+    return "";
 }
 
 }  // namespace
 
-FtpServer::FtpServer(const std::filesystem::path& home)
+FtpServer::FtpServer(const std::filesystem::path& home, Fault fault, const Options& options)
     : home_(home), commandLog_(home.parent_path() / (home.filename().string() + ".ftp-commands"))
 {
     std::filesystem::create_directories(home_);
     std::ofstream(commandLog_, std::ios::trunc).close();
-
-    int portPipe[2];
-    if (pipe(portPipe) != 0) throw std::runtime_error("cannot create a pipe for the FTP server");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, portPipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, portPipe[0]);
-
-    const std::string script = std::string(QUORRIN_SOURCE_DIR) + "/tests/support/ftp_server.py";
-    const std::string homeArg = home_.string();
-    const std::string logArg = commandLog_.string();
-    char* argv[] = {const_cast<char*>(QUORRIN_PYTHON), const_cast<char*>(script.c_str()),
-                    const_cast<char*>(homeArg.c_str()), const_cast<char*>(logArg.c_str()), nullptr};
-    const int spawned = posix_spawn(&pid_, QUORRIN_PYTHON, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(portPipe[1]);
-    if (spawned != 0) {
-        close(portPipe[0]);
-        throw std::runtime_error("cannot start the FTP server");
+    std::vector<std::string> arguments{home_.string(), commandLog_.string()};
+    if (fault != Fault::None) arguments.push_back(FaultArgument(fault));
+    if (!options.RefusedCommands.empty()) {
+        arguments.push_back("--refuse");
+        arguments.insert(arguments.end(), options.RefusedCommands.begin(),
+                         options.RefusedCommands.end());
     }
-    // The server prints its port only once it listens; end of file means it died first.
-    const std::string portLine = ReadLine(portPipe[0]);
-    close(portPipe[0]);
-    port_ = std::atoi(portLine.c_str());
-    if (port_ <= 0) {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        throw std::runtime_error("the FTP server did not start");
-    }
+    process_ = std::make_unique<ServerProcess>("ftp_server.py", arguments);
 }
 
 FtpServer::~FtpServer()
 {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    process_.reset();
     std::error_code ignored;
     std::filesystem::remove(commandLog_, ignored);
 }
 
 std::string FtpServer::Host() const
 {
-    return "127.0.0.1:" + std::to_string(port_);
+    return "127.0.0.1:" + std::to_string(Port());
 }
 
 std::vector<std::string> FtpServer::Commands() const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <sys/types.h>
 #include <vector>
+
+#include "support/ServerProcess.h"
 
 namespace quorrin::test {
 
@@ -11,18 +13,37 @@ namespace quorrin::test {
 // the home folder of two users: WriterUser may read and write, ReaderUser may only read (both
 // with Password). It listens once the constructor returns and is stopped by the destructor.
 // What the server received is simply what lies in Home(); Commands() lists the commands.
+// A fault makes it misbehave the way broken servers do.
 class FtpServer {
 public:
+    enum class Fault {
+        None,
+        DropFirstUpload,     // closes the connection when the first upload's data arrives and
+                             // keeps nothing of that file
+        StallDownloads,      // announces every download and then never sends a byte
+        MuteFolderChanges,   // never answers CWD
+    };
+
     static constexpr const char* WriterUser = "writer";
     static constexpr const char* ReaderUser = "reader";
     static constexpr const char* Password = "secret";
 
-    explicit FtpServer(const std::filesystem::path& home);
+    struct Options {
+        // Commands the server answers as unknown ("MLSD", "NLST"), as servers without them do.
+        std::vector<std::string> RefusedCommands;
+    };
+
+    explicit FtpServer(const std::filesystem::path& home, Fault fault = Fault::None,
+                       const Options& options = {});
+    FtpServer(const std::filesystem::path& home, const Options& options)
+        : FtpServer(home, Fault::None, options)
+    {
+    }
     ~FtpServer();
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;
 
-    int Port() const { return port_; }
+    int Port() const { return process_->Port(); }
     // "127.0.0.1:<port>", the form a server setting takes.
     std::string Host() const;
     const std::filesystem::path& Home() const { return home_; }
@@ -36,8 +57,7 @@ public:
 private:
     std::filesystem::path home_;
     std::filesystem::path commandLog_;
-    pid_t pid_ = -1;
-    int port_ = 0;
+    std::unique_ptr<ServerProcess> process_;
 };
 
 }  // namespace quorrin::test

@@ -11,6 +11,7 @@ namespace quorrin::test {
 namespace {
 
 constexpr const char* kFakeTime = "/usr/bin/faketime";
+constexpr const char* kUnshare = "/usr/bin/unshare";
 
 std::string UpperCase(std::string text)
 {
@@ -65,6 +66,8 @@ void Installation::WriteIni(const std::string& text)
     if (ini.find("${UNUSED_FTP}") != std::string::npos) {
         ini = ReplaceEvery(ini, "${UNUSED_FTP}", FtpServer::UnusedHost());
     }
+    if (ini.find("${SMTP_PORT}") != std::string::npos)
+        ini = ReplaceEvery(ini, "${SMTP_PORT}", std::to_string(Smtp().Port()));
     root_.Write("app/Quorrin.ini", ini);
 }
 
@@ -85,8 +88,14 @@ void Installation::AddFile(const std::string& relativePath, const std::string& b
 
 FtpServer& Installation::Ftp()
 {
-    if (!ftp_) ftp_ = std::make_unique<FtpServer>(Root() / "ftp");
+    if (!ftp_) ftp_ = std::make_unique<FtpServer>(Root() / "ftp", ftpOptions_);
     return *ftp_;
+}
+
+SmtpServer& Installation::Smtp()
+{
+    if (!smtp_) smtp_ = std::make_unique<SmtpServer>(Root() / "smtp");
+    return *smtp_;
 }
 
 std::string Installation::Journal(const std::string& partnerUpperCase) const
@@ -101,12 +110,30 @@ std::string Installation::Journal(const std::string& partnerUpperCase) const
     return "";
 }
 
+void Installation::SetEnvironment(const std::string& name, const std::string& value)
+{
+    environment_[name] = value;
+}
+
+bool Installation::CanFillUp()
+{
+    return RunProgram(kUnshare, {"-rm", "/bin/true"}).ExitCode == 0;
+}
+
 InstallationRun Installation::Run(const std::vector<std::string>& arguments)
 {
     // "-f": the clock stands still at that time for the whole run, so every stamp is the same.
-    std::vector<std::string> command = {"-f", clock_, (AppFolder() / "quorrin").string()};
+    // Time still passes on the monotonic clock, which network time-outs measure.
+    std::vector<std::string> command = {"--exclude-monotonic", "-f", clock_,
+                                        (AppFolder() / "quorrin").string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    const EnvironmentChanges environment = {
+    std::string program = kFakeTime;
+    if (!fullFolder_.empty()) {
+        const std::string script = std::string(QUORRIN_SOURCE_DIR) + "/tests/support/full_disk.sh";
+        command.insert(command.begin(), {"-rm", "/bin/sh", script, fullFolder_.string(), kFakeTime});
+        program = kUnshare;
+    }
+    EnvironmentChanges environment = {
         {"DISPLAY", std::nullopt},
         {"WAYLAND_DISPLAY", std::nullopt},
         {"QT_QPA_PLATFORM", std::nullopt},
@@ -117,7 +144,8 @@ InstallationRun Installation::Run(const std::vector<std::string>& arguments)
         {"TZ", "UTC"},
         {"LC_ALL", "C"},
     };
-    const ProgramResult result = RunProgram(kFakeTime, command, environment);
+    for (const auto& [name, value] : environment_) environment[name] = value;
+    const ProgramResult result = RunProgram(program, command, environment);
 
     InstallationRun run;
     run.ExitCode = result.ExitCode;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/FtpServer.h"
+#include "support/SmtpServer.h"
 #include "support/TempDir.h"
 
 namespace quorrin::test {
@@ -31,8 +32,10 @@ struct InstallationRun {
 //   win/ and win/TEMP/                the Windows folder (Windir; TEMP points at win/TEMP)
 //   home/                             HOME, so that other drives map into the tree as well
 //   ftp/                              home folder of the local FTP server, started on first use
+//   smtp/                             what the local SMTP server received, started on first use
 // Run() starts `quorrin <partner>` in console mode with the clock frozen by faketime, TZ=UTC and
-// LC_ALL=C, so that stamps, dated names and the long time format ("hh:mm:ss") never vary.
+// LC_ALL=C, so that stamps, dated names and the long time format ("hh:mm:ss") never vary; the
+// monotonic clock keeps running, so that network time-outs still expire.
 class Installation {
 public:
     static constexpr const char* DefaultClock = "2026-12-08 20:33:12";
@@ -49,6 +52,8 @@ public:
     //   ${FTP}           "127.0.0.1:<port>" of the local FTP server (started here when needed)
     //   ${FTP_USER}      its user that may write; ${FTP_PASSWORD} that user's password
     //   ${UNUSED_FTP}    a "127.0.0.1:<port>" where nothing listens
+    //   ${SMTP_PORT}     the port of the local SMTP server (started here when needed), whose
+    //                    host is 127.0.0.1
     void WriteIni(const std::string& text);
     // Puts an export data document into the data folder, under the given file name.
     void AddDocument(const std::string& fileName, const std::string& bytes);
@@ -56,10 +61,22 @@ public:
     // Any other file, relative to the root ("c/projects/krenna/images/101/01/a.jpg").
     void AddFile(const std::string& relativePath, const std::string& bytes);
 
-    // The local FTP server; its home is Root()/ftp. Started on first use.
+    // The local FTP server; its home is Root()/ftp. Started on first use, with the options set
+    // before that.
     FtpServer& Ftp();
+    // The local SMTP server (SmtpServer::Mode::Login). Started on first use.
+    SmtpServer& Smtp();
+    void SetFtpOptions(const FtpServer::Options& options) { ftpOptions_ = options; }
 
     void SetClock(const std::string& fakeTime) { clock_ = fakeTime; }
+
+    // Sets an environment variable of the runs (TEMP, for one) over the installation's own.
+    void SetEnvironment(const std::string& name, const std::string& value);
+    // Runs the program with a full filesystem mounted on this folder (which must exist), so that
+    // every write below it fails with "No space left on device" as on a full disk. It needs
+    // user and mount namespaces, which CanFillUp() tells.
+    void FillUp(const std::filesystem::path& folder) { fullFolder_ = folder; }
+    static bool CanFillUp();
 
     // Runs `quorrin <arguments...>` and collects what it left. The journal read is that of the
     // first argument that is no "--" option, in upper case (the partner name), or Tessilon.log
@@ -73,7 +90,11 @@ public:
 private:
     TempDir root_;
     std::unique_ptr<FtpServer> ftp_;
+    std::unique_ptr<SmtpServer> smtp_;
+    FtpServer::Options ftpOptions_;
     std::string clock_ = DefaultClock;
+    std::map<std::string, std::string> environment_;
+    std::filesystem::path fullFolder_;
 };
 
 }  // namespace quorrin::test

@@ -8,6 +8,7 @@
 #include "partners/autoscout24/FeedColumns.h"
 #include "partners/autoscout24/FeedRecord.h"
 #include "partners/autoscout24/PartnerAdvertReference.h"
+#include "photos/ExpectPhotoLinks.h"
 #include "platform/Ansi.h"
 #include "platform/DateTime.h"
 #include "platform/MessagePump.h"
@@ -40,6 +41,7 @@ std::string BuildAutoScout24Feed(TForm1& form, const IXMLCursor& document,
     ResetRunCounters(form);
     const FeedLayout& layout =
         form.PartnerName == "AUTOSCOUT24" ? AutoScout24Layout() : VpnLayout();
+    ExpectPhotoLinks(form, document);
     std::string feed;
     for (; !vehicles->Eof(); NextRecord(vehicles)) {
         ++form.Counters.VoCount;

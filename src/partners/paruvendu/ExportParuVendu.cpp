@@ -20,6 +20,8 @@
 #include "platform/IniFile.h"
 #include "xml/XMLCursor.h"
 
+#include <utility>
+
 namespace quorrin {
 
 namespace {
@@ -44,19 +46,21 @@ void RewriteVehicles(TForm1& form, const IXMLCursor& document,
 }
 
 // The gateway's element names, through the document's text; the text comes back as the
-// document, so that it is saved in the encoding its declaration names. The edited document is
-// let go once its text is taken (the site look-up of the walk included): a large document is
-// never held twice.
+// document, so that it is saved in the encoding its declaration names. Of a large document only
+// one whole form is held at a time besides the next: the edited document is let go (the site
+// look-up of the walk included) before its text is converted, and each text before the document
+// is built again.
 IXMLCursor ReloadRewrittenText(TForm1& form, IXMLCursor document)
 {
-    std::string text = Utf8ToAnsi(document->XML());
+    std::string utf8 = document->XML();
     document.reset();
     form.CurrentSite.reset();
-    text = RewriteFeedText(text);
+    std::string text = RewriteFeedText(Utf8ToAnsi(std::exchange(utf8, {})));
     form.WriteJournal("Result : " + text);
     form.WriteJournal(Ansi("Après Replacements"));
+    utf8 = AnsiToUtf8(std::exchange(text, {}));
     IXMLCursor feed = TXMLCursor::Create();
-    feed->LoadXML(AnsiToUtf8(text));
+    feed->LoadXML(std::exchange(utf8, {}));
     form.WriteJournal("Avant Enregistrement");
     return feed;
 }

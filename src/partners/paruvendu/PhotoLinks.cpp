@@ -7,6 +7,7 @@
 #include "data/ExportDataDocument.h"
 #include "partners/paruvendu/PhotoSlots.h"
 #include "data/RecordFields.h"
+#include "photos/ExpectPhotoLinks.h"
 #include "photos/SyncPhoto.h"
 #include "platform/Ansi.h"
 
@@ -16,6 +17,7 @@ void TakeUpPhotoLinks(TForm1& form, const IXMLCursor& document)
 {
     const IXMLCursor link = document->Select(exportdata::PhotosPath);
     form.WriteJournal(Ansi("Après premier Select LiensImages"));
+    ExpectPhotoLinks(form, document);
     for (; !link->Eof(); NextRecord(link)) {
         ++form.Counters.PhotoCount;
         const std::string photo = ReadField(link, exportdata::field::NomImage) + ".jpg";

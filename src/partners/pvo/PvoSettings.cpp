@@ -3,8 +3,8 @@
 #include "app/ConnectionSettings.h"
 #include "app/Defaults.h"
 #include "app/TForm1.h"
-#include "data/ValueFileName.h"
 #include "platform/Environment.h"
+#include "platform/FileNames.h"
 #include "platform/IniFile.h"
 
 namespace quorrin {
@@ -17,12 +17,12 @@ std::string LoadPvoClientId(TForm1& form)
 
 std::string PvoFeedPath(const std::string& idClient)
 {
-    return GetEnv("TEMP") + "\\" + ValueFileName(idClient) + ".txt";
+    return GetEnv("TEMP") + "\\" + SafeFileName(idClient) + ".txt";
 }
 
 std::string PvoArchiveName(const std::string& idClient)
 {
-    return ValueFileName(idClient) + ".zip";
+    return SafeFileName(idClient) + ".zip";
 }
 
 }  // namespace quorrin

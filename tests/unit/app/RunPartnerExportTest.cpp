@@ -4,6 +4,7 @@
 
 #include "FormFixture.h"
 #include "app/PartnerRoutes.h"
+#include "delivery/FtpClient.h"
 #include "partners/annoncesjaunes/ExportAnnoncesJaunes.h"
 #include "partners/autoscout24/ExportAutoScout24.h"
 #include "partners/axecibles/ExportAxeCibles.h"
@@ -208,6 +209,18 @@ TEST_F(RunPartnerExportTest, OptionsAreReadWithoutRegardToCaseAndListsLowerCased
     EXPECT_EQ(form.SiteListExport, ";zerer;");
     EXPECT_EQ(form.URLImages.substr(form.URLImages.size() - 8), "/marnoth");
     EXPECT_EQ(form.MemoLines, std::vector<std::string>{"-> "});
+}
+
+TEST_F(RunPartnerExportTest, TimeoutFTPSetsTheLimitsOfBothFtpConnections)
+{
+    WriteIni("[Options]\ntimeoutftp=8\n");
+
+    form.RunPartnerExport("pvo");
+
+    for (const FtpClient* ftp : {form.IdFTP1.get(), form.IdFTP2.get()}) {
+        EXPECT_EQ(ftp->Timeouts.ConnectSeconds, 4);
+        EXPECT_EQ(ftp->Timeouts.SilenceSeconds, 8);
+    }
 }
 
 TEST_F(RunPartnerExportTest, EachRunOpensAFreshReaderOverTheFile)

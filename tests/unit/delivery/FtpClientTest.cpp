@@ -234,5 +234,59 @@ TEST_F(FtpClientTest, TransfersLetTheWindowProcessMessages)
     EXPECT_EQ(std::filesystem::file_size(Remote("big.bin")), 4u << 20);
 }
 
+TEST_F(FtpClientTest, ListFolderNamesTheFolderWithoutLeavingTheCurrentOne)
+{
+    dir.Write("home/123/45/abcd.jpg", "a");
+    dir.Write("home/123/45/with blank.jpg", "b");
+    std::filesystem::create_directories(Remote("123/45/sub"));
+    dir.Write("home/feeds/old.csv", "c");
+    auto client = Connected();
+    client->ChangeDir("feeds");
+
+    auto machine = client->ListFolder("MLSD", "/123/45");
+    auto names = client->ListFolder("NLST", "/123/45");
+
+    // Listings come as text: line ends are the client's to choose.
+    ASSERT_TRUE(machine.has_value());
+    ASSERT_TRUE(names.has_value());
+    std::erase(*machine, '\r');
+    std::erase(*names, '\r');
+    EXPECT_THAT(*machine, ::testing::HasSubstr("type=file;"));
+    EXPECT_THAT(*machine, ::testing::HasSubstr("; with blank.jpg\n"));
+    EXPECT_THAT(*machine, ::testing::HasSubstr("type=dir;"));
+    EXPECT_EQ(*names, "abcd.jpg\nsub\nwith blank.jpg\n");
+    EXPECT_EQ(server.Commands("MLSD"), std::vector<std::string>{"MLSD /123/45"});
+    // The listings moved nothing: the next file still lands in feeds.
+    client->Put(dir.Write("local/new.csv", "n").string(), "new.csv");
+    EXPECT_TRUE(std::filesystem::exists(Remote("feeds/new.csv")));
+}
+
+TEST_F(FtpClientTest, ListFolderFailsForAMissingFolder)
+{
+    auto client = Connected();
+    for (const char* command : {"MLSD", "NLST"}) {
+        SCOPED_TRACE(command);
+        EXPECT_THROW(client->ListFolder(command, "/missing"), Error);
+    }
+    // The connection survives the refusal.
+    EXPECT_TRUE(client->Connected());
+    EXPECT_EQ(client->FileDate("missing.jpg"), std::nullopt);
+}
+
+TEST(FtpClientRefusedListingTest, ACommandTheServerDoesNotKnowGivesNothing)
+{
+    TempDir dir;
+    FtpServer server(dir.Path() / "home", {.RefusedCommands = {"MLSD", "NLST"}});
+    FtpClient client;
+    client.Host = server.Host();
+    client.Username = FtpServer::ReaderUser;
+    client.Password = FtpServer::Password;
+    client.Connect();
+
+    EXPECT_EQ(client.ListFolder("MLSD", "/"), std::nullopt);
+    EXPECT_EQ(client.ListFolder("NLST", "/"), std::nullopt);
+    EXPECT_TRUE(client.Connected());
+}
+
 }  // namespace
 }  // namespace quorrin

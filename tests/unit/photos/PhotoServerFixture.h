@@ -27,7 +27,8 @@ class PhotoServerFixture : public ::testing::Test {
 protected:
     static constexpr const char* Root = "www/marnoth";
 
-    PhotoServerFixture() : server(temp.Path() / "server")
+    explicit PhotoServerFixture(const FtpServer::Options& options = {})
+        : server(temp.Path() / "server", options)
     {
         setenv("Windir", (temp.Path() / "windows").c_str(), 1);
         std::filesystem::create_directories(temp.Path() / "images");

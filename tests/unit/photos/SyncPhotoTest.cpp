@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         SyncCase{"TestedOnBothSides", true, true, true, {}, 0, true, true}),
     [](const auto& info) { return std::string(info.param.title); });
 
-TEST_F(PhotoServerFixture, UntestedServerIsStillAskedForEveryFile)
+TEST_F(PhotoServerFixture, UntestedServerIsNotAskedAndNotEvenConnected)
 {
     std::filesystem::create_directories(Remote("201/02"));
     PutLocal(Photo, "a");
@@ -93,17 +93,18 @@ TEST_F(PhotoServerFixture, UntestedServerIsStillAskedForEveryFile)
 
     SyncPhoto(form, Photo);
 
-    EXPECT_EQ(server.Commands("MDTM"), (Lines{"MDTM clio-a.jpg", "MDTM clio-am.jpg"}));
-    EXPECT_TRUE(server.Commands("STOR").empty());
+    EXPECT_EQ(server.Commands(), Lines{});
+    EXPECT_FALSE(form.IdFTP1->Connected());
 }
 
 TEST_F(PhotoServerFixture, PhotosOfOneFolderNeedOneFolderChange)
 {
     form.TestPhotoServer = true;
+    std::filesystem::create_directories(Remote("201/02"));
+    std::filesystem::create_directories(Remote("201/03"));
     for (const char* name : {"201/02/a.jpg", "201/02/am.jpg", "201/02/b.jpg", "201/02/bm.jpg",
                              "201/03/c.jpg", "201/03/cm.jpg"}) {
         PutLocal(name, name);
-        PutRemote(name, name);
     }
 
     for (const char* name : {"201/02/a.jpg", "201/02/b.jpg", "201/03/c.jpg"}) {
@@ -112,24 +113,25 @@ TEST_F(PhotoServerFixture, PhotosOfOneFolderNeedOneFolderChange)
 
     EXPECT_EQ(server.Commands("CWD"),
               (Lines{"CWD /www/marnoth", "CWD /www/marnoth/201/02", "CWD /www/marnoth/201/03"}));
+    EXPECT_EQ(server.Commands("STOR").size(), 6u);
     EXPECT_EQ(form.CurrentPhotoDir, "/www/marnoth/201/03/");
-    EXPECT_TRUE(JournalTexts().empty());
 }
 
 TEST_F(PhotoServerFixture, NewConnectionForgetsTheFolderOfTheOldOne)
 {
     form.TestPhotoServer = true;
+    std::filesystem::create_directories(Remote("201/02"));
     for (const char* name : {"201/02/a.jpg", "201/02/am.jpg", "201/02/b.jpg", "201/02/bm.jpg"}) {
         PutLocal(name, name);
-        PutRemote(name, name);
     }
     SyncPhoto(form, "201/02/a.jpg");
     form.IdFTP1->Disconnect();
 
     SyncPhoto(form, "201/02/b.jpg");
 
-    // The new connection starts in the photo root: asked there, b.jpg would be missing.
-    EXPECT_TRUE(JournalTexts().empty());
+    // The new connection starts in the photo root: stored from there, b.jpg would land in it.
+    EXPECT_TRUE(std::filesystem::exists(Remote("201/02/b.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(Remote("b.jpg")));
     EXPECT_EQ(server.Commands("CWD"), (Lines{"CWD /www/marnoth", "CWD /www/marnoth/201/02",
                                              "CWD /www/marnoth", "CWD /www/marnoth/201/02"}));
 }

@@ -1,4 +1,4 @@
-#include "data/ValueFileName.h"
+#include "partners/quotedfeeds/FeedFileName.h"
 
 namespace quorrin {
 
@@ -8,12 +8,13 @@ constexpr std::string_view kForbiddenInFileNames = "\\/:*?\"<>|";
 
 }  // namespace
 
-std::string ValueFileName(std::string_view value)
+std::string FeedFileName(std::string_view name)
 {
-    std::string name(value);
-    for (char& c : name)
+    std::string safe(name);
+    for (char& c : safe) {
         if (kForbiddenInFileNames.find(c) != std::string_view::npos) c = '_';
-    return name;
+    }
+    return safe;
 }
 
 }  // namespace quorrin

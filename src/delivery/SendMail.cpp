@@ -1,0 +1,74 @@
+#include "delivery/SendMail.h"
+
+#include <exception>
+
+#include "app/TForm1.h"
+#include "app/WorkingFolder.h"
+#include "data/TextFiles.h"
+#include "delivery/MailBody.h"
+#include "delivery/MailMessage.h"
+#include "delivery/MailSettings.h"
+#include "delivery/SmtpClient.h"
+#include "platform/Ansi.h"
+#include "platform/DateTime.h"
+#include "platform/Files.h"
+#include "platform/Formats.h"
+#include "platform/IniFile.h"
+
+namespace quorrin {
+
+namespace {
+
+MailContent NotificationContent(const MailSettings& settings, const std::string& link,
+                                const std::string& summary)
+{
+    MailContent content;
+    content.From = settings.From;
+    content.To = settings.SendTO.empty() ? settings.MailTO : settings.SendTO;
+    if (!settings.SendTO.empty()) content.Cc = settings.SendCC;
+    content.BlindCopy = settings.BlindCopy;
+    content.Subject = summary.empty() ? settings.Subject : settings.Subject + " - " + summary;
+    content.HtmlBody = NotificationBody(link);
+    return content;
+}
+
+// The memo's lines as a text file, each line ending with CR LF. The memo was cleared at the
+// start, so the file holds what was added since: nothing in an ordinary run.
+void SaveMemoLines(const TForm1& form, const std::string& path)
+{
+    std::string text;
+    for (const std::string& line : form.MemoLines) text += line + "\r\n";
+    WriteTextToFile(path, text);
+}
+
+std::string ThirdParameter(const TForm1& form)
+{
+    return form.Parameters.size() >= 3 ? form.Parameters[2] : "";
+}
+
+}  // namespace
+
+void SendMail(TForm1& form, const std::string& link, const std::string& summary)
+{
+    const IniFile settingsFile(MailSettingsPath(form));
+    form.MemoClear();
+    const MailSettings settings = ReadMailSettings(settingsFile);
+    const ComposedMail mail = ComposeMail(NotificationContent(settings, link, summary));
+
+    const std::string folder = WindowsSubfolder("\\TEMP\\VOMail");
+    if (!DirectoryExists(folder)) CreateDir(folder);
+    WriteTextToFile(folder + "\\" + FormatDateTime("yyyymmddhhnnss", Now()) + ".eml", mail.Bytes);
+    SaveMemoLines(form, folder + "\\Mail.html");
+    form.MemoClear();
+
+    form.MemoAdd(Ansi("Fin de traitement : ") + ThirdParameter(form));
+    if (!settings.SendTO.empty()) form.MemoAdd(Ansi("mail envoyé à : ") + settings.SendTO);
+
+    try {
+        SendBySmtp(settings.Server, {mail.Sender, mail.Recipients}, mail.Bytes);
+    } catch (const std::exception& error) {
+        form.WriteJournal("ERROR: " + Utf8ToAnsi(error.what()));
+    }
+}
+
+}  // namespace quorrin

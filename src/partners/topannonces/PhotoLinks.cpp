@@ -1,0 +1,43 @@
+#include "partners/topannonces/PhotoLinks.h"
+
+#include <string>
+
+#include "app/TForm1.h"
+#include "app/VehicleWalk.h"
+#include "data/ExportDataDocument.h"
+#include "data/RecordFields.h"
+#include "photos/SyncPhoto.h"
+#include "platform/Ansi.h"
+
+namespace quorrin::topannonces {
+
+namespace {
+
+void FillFirstEmptyPhotoSlot(const IXMLCursor& vehicle, const std::string& url)
+{
+    for (int slot = 1; slot <= kPhotoSlots; ++slot) {
+        const std::string field = "NOMPHOTO" + std::to_string(slot);
+        if (vehicle->GetValue(field).empty()) {
+            WriteField(vehicle, field, url);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void TakeUpPhotoLinks(TForm1& form, const IXMLCursor& document)
+{
+    const IXMLCursor link = document->Select(exportdata::PhotosPath);
+    form.WriteJournal(Ansi("Après premier Select LiensImages"));
+    for (; !link->Eof(); NextRecord(link)) {
+        ++form.Counters.PhotoCount;
+        const std::string photo = ReadField(link, exportdata::field::NomImage) + ".jpg";
+        const IXMLCursor vehicle =
+            document->Select(exportdata::VehicleByIdPath(link->GetValue(exportdata::field::idVO)));
+        if (!vehicle->Eof()) FillFirstEmptyPhotoSlot(vehicle, form.URLImages + "/" + photo);
+        SyncPhoto(form, photo);
+    }
+}
+
+}  // namespace quorrin::topannonces
