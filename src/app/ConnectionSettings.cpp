@@ -81,9 +81,11 @@ ConnectionDefaults ConnectionDefaultsOf(const std::string& partnerName)
     return found == table.end() ? ConnectionDefaults{kPhotoServer, std::nullopt} : found->second;
 }
 
+// A trial run asks the photo server nothing: every photo counts as present there, as when
+// presence is not tested, so only the transfers a real run would make are reported.
 void ReadTestPhotoServer(TForm1& form)
 {
-    form.TestPhotoServer = TestFTPMarnothOn(*form.Ini, form.PartnerName);
+    form.TestPhotoServer = !form.DryRun && TestFTPMarnothOn(*form.Ini, form.PartnerName);
 }
 
 void FillConnectionEdits(TForm1& form)

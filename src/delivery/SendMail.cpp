@@ -53,7 +53,8 @@ void SendMail(TForm1& form, const std::string& link, const std::string& summary)
     const IniFile settingsFile(MailSettingsPath(form));
     form.MemoClear();
     const MailSettings settings = ReadMailSettings(settingsFile);
-    const ComposedMail mail = ComposeMail(NotificationContent(settings, link, summary));
+    const MailContent content = NotificationContent(settings, link, summary);
+    const ComposedMail mail = ComposeMail(content);
 
     const std::string folder = WindowsSubfolder("\\TEMP\\VOMail");
     if (!DirectoryExists(folder)) CreateDir(folder);
@@ -64,10 +65,18 @@ void SendMail(TForm1& form, const std::string& link, const std::string& summary)
     form.MemoAdd(Ansi("Fin de traitement : ") + ThirdParameter(form));
     if (!settings.SendTO.empty()) form.MemoAdd(Ansi("mail envoyé à : ") + settings.SendTO);
 
+    if (form.DryRun) {
+        form.WriteJournal(Ansi("Essai : mail non envoyé à ") + content.To + " (" +
+                          settings.Server.Host + ")");
+        form.Report.Mails.push_back({content.To, content.Subject, "not sent (trial)"});
+        return;
+    }
     try {
         SendBySmtp(settings.Server, {mail.Sender, mail.Recipients}, mail.Bytes);
+        form.Report.Mails.push_back({content.To, content.Subject, "sent"});
     } catch (const std::exception& error) {
         form.WriteJournal("ERROR: " + Utf8ToAnsi(error.what()));
+        form.Report.Mails.push_back({content.To, content.Subject, Utf8ToAnsi(error.what())});
     }
 }
 

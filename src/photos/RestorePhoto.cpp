@@ -6,6 +6,7 @@
 #include "delivery/FtpClient.h"
 #include "photos/PhotoConnection.h"
 #include "photos/PhotoName.h"
+#include "platform/Ansi.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -20,6 +21,10 @@ void CreateDirIfMissing(const std::string& folder) {
 }  // namespace
 
 void RestorePhoto(TForm1& form, const std::string& name) {
+    if (form.DryRun) {
+        form.WriteJournal("Essai : " + name + Ansi(" n'est pas rapatrié du serveur photos"));
+        return;
+    }
     try {
         OpenPhotoConnection(form, " - on connection");
     } catch (const std::exception&) {

@@ -50,6 +50,11 @@ void StoreInFolder(TForm1& form, const std::string& source, const std::string& f
 }  // namespace
 
 void UploadPhoto(TForm1& form, const std::string& source, const std::string& target) {
+    if (form.DryRun) {
+        form.WriteJournal("Essai : " + source + Ansi(" n'est pas envoyé au serveur photos sous ") +
+                          target);
+        return;
+    }
     try {
         OpenPhotoConnection(form, " - on connection");
     } catch (const std::exception&) {

@@ -26,7 +26,7 @@ void DeliverAndAnnounce(TForm1& form, const NeoWebCarSettings& settings,
 {
     const std::string status = DeliverByFtp(form, feedPath, true);
     form.WriteJournal(status + Ansi("Fichier VO actualisé sur site FTP : ") + summary);
-    if (status != FtpTransferDone) {
+    if (!DeliveryReached(status)) {
         form.WriteJournal(Ansi("Mail non envoyé : le fichier n'a pas été transféré"));
         return;
     }
