@@ -140,7 +140,7 @@ TEST_F(SendMailTest, SendsWhatItSavedWithTheBlindCopyInTheEnvelopeOnly)
     EXPECT_EQ(MailHeader(mail.Bytes, "Cc"), "copie@sorbane.invalid, direction@sorbane.invalid");
     EXPECT_EQ(MailHeader(mail.Bytes, "Subject"),
               "NeoWebCar : fichier pour mise à jour - 3 Véhicules, 2 VN, 1 VD");
-    EXPECT_THAT(mail.Bytes, HasSubstr("\r\nContent-Type: text/html; charset=iso-8859-15\r\n"
+    EXPECT_THAT(mail.Bytes, HasSubstr("\r\nContent-Type: text/html;charset=iso-8859-15\r\n"
                                       "Content-Transfer-Encoding: 8bit\r\n\r\n"));
     EXPECT_EQ(MailBodyBytes(mail.Bytes),
               "<body>Bonjour,<br><br>ci-joint le lien vers le fichier de la <a href=\""
