@@ -25,6 +25,11 @@ namespace options {
 inline constexpr const char* TimeoutFTP = "60";
 }  // namespace options
 
+// [Options] the same limit for the notification mail's SMTP session.
+namespace options {
+inline constexpr const char* TimeoutSMTP = "60";
+}  // namespace options
+
 // [Marnoth]: the photo-hosting server.
 namespace marnoth {
 inline constexpr const char* ServeurFTP = "ftp.marnoth.invalid";

@@ -67,6 +67,15 @@ std::string Iso885915(const std::string& ansi)
     return bytes;
 }
 
+// The notification's content type reads "text/html;charset=iso-8859-15", without the blank
+// that GMime would put after the ";": the header's text is set as it must stand.
+void WriteContentTypeWithoutBlank(GMimePart* part)
+{
+    GMimeHeader* header =
+        g_mime_header_list_get_header(g_mime_object_get_header_list(GMIME_OBJECT(part)), "Content-Type");
+    g_mime_header_set_raw_value(header, " text/html;charset=iso-8859-15\n");
+}
+
 GObjectPtr<GMimePart> HtmlPart(const std::string& ansiBody)
 {
     GObjectPtr<GMimePart> part(g_mime_part_new_with_type("text", "html"));
@@ -77,6 +86,7 @@ GObjectPtr<GMimePart> HtmlPart(const std::string& ansiBody)
         g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
     g_mime_part_set_content(part.get(), content.get());
     g_mime_part_set_content_encoding(part.get(), GMIME_CONTENT_ENCODING_8BIT);
+    WriteContentTypeWithoutBlank(part.get());
     return part;
 }
 

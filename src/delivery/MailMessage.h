@@ -26,7 +26,7 @@ struct ComposedMail {
 };
 
 // Composes the HTML message: Date, From, Subject (RFC 2047 encoded where it needs it), To, Cc,
-// MIME-Version, Content-Type "text/html" with charset iso-8859-15, 8bit body. A character the
+// MIME-Version, Content-Type "text/html;charset=iso-8859-15", 8bit body. A character the
 // body's character set lacks becomes "?".
 ComposedMail ComposeMail(const MailContent& content);
 

@@ -10,7 +10,7 @@ class IniFile;
 class TForm1;
 
 // What the notification mail takes from its settings file: the server from [StrInfoLog], the
-// switch and fallback recipients from [MAIL]. Every text is Windows-1252 as stored.
+// switch and fallback recipients from [MAIL], the time-outs from [Options] TimeoutSMTP. Every text is Windows-1252 as stored.
 struct MailSettings {
     // Authentication is off only when [MAIL] AuthType is exactly "none".
     SmtpServerSettings Server;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "delivery/CurlTimeouts.h"
 #include "platform/Ansi.h"
 #include "platform/Error.h"
 #include "platform/MessagePump.h"
@@ -126,6 +127,7 @@ private:
                                 std::to_string(server.Port) + "/" + HeloName();
         curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "smtp");
+        ApplyTimeouts(curl_, server.Timeouts);
         if (logIn) {
             curl_easy_setopt(curl_, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
             curl_easy_setopt(curl_, CURLOPT_USERNAME, server.Username.c_str());

@@ -10,6 +10,7 @@
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "support/MailText.h"
+#include "support/SilentServer.h"
 #include "support/SmtpServer.h"
 #include "support/TempDir.h"
 #include "unit/platform/ScopedEnv.h"
@@ -140,7 +141,7 @@ TEST_F(SendMailTest, SendsWhatItSavedWithTheBlindCopyInTheEnvelopeOnly)
     EXPECT_EQ(MailHeader(mail.Bytes, "Cc"), "copie@sorbane.invalid, direction@sorbane.invalid");
     EXPECT_EQ(MailHeader(mail.Bytes, "Subject"),
               "NeoWebCar : fichier pour mise à jour - 3 Véhicules, 2 VN, 1 VD");
-    EXPECT_THAT(mail.Bytes, HasSubstr("\r\nContent-Type: text/html; charset=iso-8859-15\r\n"
+    EXPECT_THAT(mail.Bytes, HasSubstr("\r\nContent-Type: text/html;charset=iso-8859-15\r\n"
                                       "Content-Transfer-Encoding: 8bit\r\n\r\n"));
     EXPECT_EQ(MailBodyBytes(mail.Bytes),
               "<body>Bonjour,<br><br>ci-joint le lien vers le fichier de la <a href=\""
@@ -237,6 +238,19 @@ TEST_F(SendMailTest, AServerThatCannotBeReachedGivesOneErrorLine)
     SendMail(form, kLink, kSummary);
 
     EXPECT_THAT(JournalTexts(), ElementsAre(StartsWith("ERROR: Failed to connect to 127.0.0.1")));
+    EXPECT_FALSE(SavedCopy().empty());
+}
+
+TEST_F(SendMailTest, AServerThatNeverAnswersGivesOneErrorLineOnceTheTimeOutHasPassed)
+{
+    const test::SilentServer silent;
+    const std::string host = silent.Host();
+    Configure({{"[StrInfoLog]\r\n", "[Options]\r\nTimeoutSMTP=4\r\n[StrInfoLog]\r\n"}},
+              host.substr(host.rfind(':') + 1));
+
+    SendMail(form, kLink, kSummary);
+
+    EXPECT_THAT(JournalTexts(), ElementsAre(StartsWith("ERROR: ")));
     EXPECT_FALSE(SavedCopy().empty());
 }
 
