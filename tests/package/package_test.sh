@@ -13,7 +13,7 @@ fail() { echo "package test: $*" >&2; exit 1; }
 (cd "$build_dir" && cpack -G DEB -B "$scratch/out" >/dev/null)
 deb=$(ls "$scratch"/out/quorrin_*.deb)
 info=$(dpkg-deb -I "$deb")
-for dependency in imagemagick fonts-dejavu-core libxml2 libcurl libzip libqt6widgets6; do
+for dependency in imagemagick fonts-dejavu-core libxml2 libcurl libzip libgmime libqt6widgets6; do
   grep -q "^ Depends:.*$dependency" <<<"$info" || fail "no dependency on $dependency"
 done
 contents=$(dpkg-deb -c "$deb")
