@@ -4,7 +4,7 @@
     generate_document.py FAMILY VEHICLES PHOTOS_PER_VEHICLE SEED OUTPUT [--photo-store DIR]
     generate_document.py --partners
 
-FAMILY is one of the vocabularies below. The same arguments always give the same bytes. With
+FAMILY is one of the vocabularies below, or a partner whose demo document gives the vocabulary. The same arguments always give the same bytes. With
 --photo-store, every photo and its thumbnail is also written below DIR (the local photo store),
 so photo synchronisation finds them all present locally. --partners prints the partners that the
 benchmark exports, one "partner family document-name" line each (PARTNERS below).
@@ -13,6 +13,8 @@ import argparse
 import os
 import random
 from xml.sax.saxutils import escape
+
+from demo_records import write_demo_document
 
 BRANDS = ["Peugeot", "Renault", "Citroën", "Volkswagen", "Škoda", "Mercedes-Benz", "Dacia", "Opel"]
 MODELS = ["308", "Clio", "C3", "Golf", "Octavia", "Classe A", "Sandero", "Corsa", "Mégane"]
@@ -109,6 +111,14 @@ def autoscout24_fields(rng, vehicle_id):
 
 FAMILIES = {"largus": largus_fields, "paruvendu": paruvendu_fields, "autoscout24": autoscout24_fields}
 
+# Vocabularies taken from a partner's demo document (see demo_records.py).
+DEMO_FAMILIES = {
+    "sitautopro": "ExpDatasSitAutoPro.xml", "leboncoin": "ExpDatasLeBonCoin.xml",
+    "topannonces": "ExpDatasTopAnnonces.xml", "infopress": "ExpDatasInfoPress.xml",
+    "annoncesjaunes": "ExpDatasAnnoncesJaunes.xml", "axecibles": "ExpDatasAxeCibles.xml",
+    "neowebcar": "ExpDatasNeoWebCar.xml", "pvo": "ExpDatasPVO.xml",
+}
+
 # Every partner export of the benchmark: partner name -> (vocabulary, export data document).
 # A new partner is one line here, with a vocabulary above when none of them fits.
 PARTNERS = {
@@ -117,6 +127,15 @@ PARTNERS = {
     "autoreflex": ("paruvendu", "ExpDatasAUTOREFLEX.xml"),
     "autoscout24": ("autoscout24", "ExpDatasAutoScout24.xml"),
     "vpn": ("autoscout24", "ExpDatasVPN.xml"),
+    "sitautopro": ("sitautopro", "ExpDatasSITAUTOPRO.xml"),
+    "leboncoin": ("leboncoin", "ExpDatasLEBONCOIN.xml"),
+    "topannonces": ("topannonces", "ExpDatasTopAnnonces.xml"),
+    "infopress": ("infopress", "ExpDatasInfoPress.xml"),
+    "rad1": ("infopress", "ExpDatasRad1.xml"),
+    "annoncesjaunes": ("annoncesjaunes", "ExpDatasAnnoncesJaunes.xml"),
+    "axecibles": ("axecibles", "ExpDatasAxeCibles.xml"),
+    "neowebcar": ("neowebcar", "ExpDatasNeoWebCar.xml"),
+    "pvo": ("pvo", "ExpDatasPVO.xml"),
 }
 
 
@@ -165,7 +184,7 @@ def write_photo_store(store, vehicles, photos):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--partners", action="store_true")
-    parser.add_argument("family", nargs="?", choices=sorted(FAMILIES))
+    parser.add_argument("family", nargs="?", choices=sorted(set(FAMILIES) | set(DEMO_FAMILIES)))
     parser.add_argument("vehicles", nargs="?", type=int)
     parser.add_argument("photos", nargs="?", type=int)
     parser.add_argument("seed", nargs="?", type=int)
@@ -180,7 +199,11 @@ def main():
         parser.error("FAMILY VEHICLES PHOTOS_PER_VEHICLE SEED OUTPUT are needed")
     rng = random.Random(args.seed)
     with open(args.output, "w", encoding="utf-8", newline="\n") as out:
-        write_document(out, args.family, args.vehicles, args.photos, rng)
+        if args.family in DEMO_FAMILIES:
+            write_demo_document(out, DEMO_FAMILIES[args.family], args.vehicles,
+                                lambda vehicle_id: photo_names(vehicle_id, args.photos))
+        else:
+            write_document(out, args.family, args.vehicles, args.photos, rng)
     if args.photo_store:
         write_photo_store(args.photo_store, args.vehicles, args.photos)
 

@@ -113,11 +113,13 @@ std::string MapBytes(std::string_view text, const std::array<unsigned char, 256>
     return out;
 }
 
-// Knuth-Morris-Pratt over already case-folded texts, so that finding every occurrence stays
-// linear whatever the needle.
+// Knuth-Morris-Pratt, so that finding every occurrence stays linear whatever the needle. The
+// text is read through a byte mapping (the identity, or lower case for a search that ignores
+// case, the needle then given in lower case), so that no folded copy of a large text is made.
 class Finder {
 public:
-    explicit Finder(std::string_view needle) : needle_(needle), failure_(needle.size() + 1, 0)
+    Finder(std::string_view needle, const std::array<unsigned char, 256>& fold)
+        : needle_(needle), fold_(fold), failure_(needle.size() + 1, 0)
     {
         size_t k = 0;
         for (size_t i = 1; i < needle_.size(); ++i) {
@@ -125,6 +127,8 @@ public:
             if (needle_[i] == needle_[k]) ++k;
             failure_[i + 1] = k;
         }
+        for (int c = 0; c < 256; ++c)
+            if (fold_[c] == static_cast<unsigned char>(needle_[0])) starts_.push_back(static_cast<char>(c));
     }
 
     // First occurrence at or after from; npos when absent. needle_ must not be empty.
@@ -132,34 +136,53 @@ public:
     {
         size_t matched = 0;
         for (size_t i = from; i < text.size(); ++i) {
-            while (matched > 0 && text[i] != needle_[matched]) matched = failure_[matched];
-            if (text[i] == needle_[matched]) ++matched;
+            // Between partial matches, leap to the next byte that can start one.
+            if (matched == 0 && (i = NextStart(text, i)) == std::string_view::npos) break;
+            const char c = static_cast<char>(fold_[static_cast<unsigned char>(text[i])]);
+            while (matched > 0 && c != needle_[matched]) matched = failure_[matched];
+            if (c == needle_[matched]) ++matched;
             if (matched == needle_.size()) return i + 1 - matched;
         }
         return std::string_view::npos;
     }
 
 private:
+    size_t NextStart(std::string_view text, size_t from) const
+    {
+        if (starts_.size() == 1) return text.find(starts_[0], from);
+        return text.find_first_of(starts_, from);
+    }
+
     std::string_view needle_;
+    const std::array<unsigned char, 256>& fold_;
     std::vector<size_t> failure_;
+    std::string starts_;  // the bytes that fold to the needle's first one
 };
 
-// Replaces in original every occurrence found in searched (same length, possibly case-folded).
-std::string ReplaceEvery(std::string_view original, std::string_view searched,
-                         std::string_view from, std::string_view to)
+const std::array<unsigned char, 256>& Identity()
 {
-    if (from.empty()) return std::string(original);
-    const Finder finder(from);
+    static const std::array<unsigned char, 256> identity = [] {
+        std::array<unsigned char, 256> table{};
+        for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c);
+        return table;
+    }();
+    return identity;
+}
+
+// Replaces every occurrence of from (as finder sees the text) in text.
+std::string ReplaceEvery(std::string_view text, const Finder& finder, size_t fromSize,
+                         std::string_view to)
+{
     std::string out;
-    out.reserve(original.size());
+    out.reserve(text.size());
     size_t copied = 0;
-    for (size_t at = finder.Find(searched, 0); at != std::string_view::npos;
-         at = finder.Find(searched, copied)) {
-        out.append(original.substr(copied, at - copied));
+    for (size_t at = finder.Find(text, 0); at != std::string_view::npos;
+         at = finder.Find(text, copied)) {
+        out.append(text.substr(copied, at - copied));
         out.append(to);
-        copied = at + from.size();
+        copied = at + fromSize;
     }
-    out.append(original.substr(copied));
+    out.append(text.substr(copied));
     return out;
 }
 
@@ -217,22 +240,21 @@ size_t AnsiPosNoCase(std::string_view text, std::string_view needle, size_t from
 {
     if (from > text.size()) return std::string_view::npos;
     if (needle.empty()) return from;
-    const std::string foldedText = AnsiLowerCase(text.substr(from));
     const std::string foldedNeedle = AnsiLowerCase(needle);
-    const size_t at = Finder(foldedNeedle).Find(foldedText, 0);
-    return at == std::string_view::npos ? at : at + from;
+    return Finder(foldedNeedle, Cases().lower).Find(text, from);
 }
 
 std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::string_view to)
 {
-    const std::string foldedText = AnsiLowerCase(text);
+    if (from.empty()) return std::string(text);
     const std::string foldedFrom = AnsiLowerCase(from);
-    return ReplaceEvery(text, foldedText, foldedFrom, to);
+    return ReplaceEvery(text, Finder(foldedFrom, Cases().lower), from.size(), to);
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
-    return ReplaceEvery(text, text, from, to);
+    if (from.empty()) return std::string(text);
+    return ReplaceEvery(text, Finder(from, Identity()), from.size(), to);
 }
 
 }  // namespace quorrin

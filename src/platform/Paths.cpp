@@ -149,10 +149,21 @@ std::string ToNativePath(const std::string& path)
     return WithSlashes(path);
 }
 
+namespace {
+
+// A path that exists exactly as written, with no empty component, resolves to itself: every
+// folder on the way exists under its own name. One look-up instead of one per component.
+bool ExistsAsWritten(const std::string& native)
+{
+    return native.find("//") == std::string::npos && native.back() != '/' && Exists(native);
+}
+
+}  // namespace
+
 std::string ResolvePath(const std::string& path)
 {
     const std::string native = ToNativePath(path);
-    if (native.empty()) return native;
+    if (native.empty() || ExistsAsWritten(native)) return native;
     const bool absolute = native.front() == '/';
     std::string resolved = absolute ? "" : ".";
     bool existing = true;  // every component so far exists

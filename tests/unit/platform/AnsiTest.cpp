@@ -87,6 +87,7 @@ TEST(Ansi, ReplacesEveryOccurrenceLeftToRight)
         {"abc", "", "x", "abc", "abc"},             // empty pattern changes nothing
         {"abc", "abc", "", "", ""},
         {"ÉTÉ été", "été", "hiver", "ÉTÉ hiver", "hiver hiver"},
+        {"xYxyZ", "xyz", "-", "xYxyZ", "xY-"},      // a broken partial match starts again
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReplaceAll(Ansi(c.text), Ansi(c.from), Ansi(c.to)), Ansi(c.sensitive)) << c.text;
