@@ -131,7 +131,7 @@ PARTNERS = {
     "leboncoin": ("leboncoin", "ExpDatasLEBONCOIN.xml"),
     "topannonces": ("topannonces", "ExpDatasTopAnnonces.xml"),
     "infopress": ("infopress", "ExpDatasInfoPress.xml"),
-    "rad1": ("infopress", "ExpDatasRad1.xml"),
+    "rad1": ("infopress", "ExpDatasInfoPress.xml"),  # Rad1 reads the InfoPress document
     "annoncesjaunes": ("annoncesjaunes", "ExpDatasAnnoncesJaunes.xml"),
     "axecibles": ("axecibles", "ExpDatasAxeCibles.xml"),
     "neowebcar": ("neowebcar", "ExpDatasNeoWebCar.xml"),
