@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "support/Installation.h"
+#include "support/Placeholders.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
+#include "support/Unzip.h"
 
 namespace quorrin::test {
 
@@ -48,47 +51,14 @@ PathFTP=vpn
 idClient=0000067890
 )";
 
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // The journal lines of the memo and the memo-only "Fichier ... créé" line, in order.
 std::vector<std::string> ReportLines(const std::string& memo)
 {
     std::vector<std::string> report;
-    for (const std::string& line : Lines(memo))
+    for (const std::string& line : LinesWithoutCr(memo))
         if (line.rfind("-> ", 0) == 0 || line.rfind("Fichier ", 0) == 0)
             report.push_back(line);
     return report;
-}
-
-// Entry names and bytes of a ZIP archive, as unzip reads them.
-FileTree Unzip(const std::string& archiveBytes)
-{
-    TempDir dir;
-    const std::string archive = dir.Write("archive.zip", archiveBytes).string();
-    const ProgramResult list = RunProgram("/usr/bin/unzip", {"-Z1", archive});
-    EXPECT_EQ(list.ExitCode, 0) << list.Err;
-    FileTree entries;
-    for (const std::string& name : Lines(list.Out))
-        if (!name.empty())
-            entries[name] = RunProgram("/usr/bin/unzip", {"-p", archive, name}).Out;
-    return entries;
 }
 
 class AutoScout24Golden : public ::testing::Test {

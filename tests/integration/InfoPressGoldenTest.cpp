@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "support/Installation.h"
+#include "support/Placeholders.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
+#include "support/Unzip.h"
 
 namespace quorrin::test {
 
@@ -44,34 +47,6 @@ User=${USER}
 PassWord=${FTP_PASSWORD}
 PathFTP=infopress
 )";
-
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// Entry names and bytes of a ZIP archive, as unzip reads them.
-FileTree Unzip(const std::string& archiveBytes)
-{
-    TempDir dir;
-    const std::string archive = dir.Write("archive.zip", archiveBytes).string();
-    const ProgramResult list = RunProgram("/usr/bin/unzip", {"-Z1", archive});
-    EXPECT_EQ(list.ExitCode, 0) << list.Err;
-    FileTree entries;
-    for (const std::string& name : Lines(list.Out))
-        if (!name.empty()) entries[name] = RunProgram("/usr/bin/unzip", {"-p", archive, name}).Out;
-    return entries;
-}
 
 // The journal lines of the memo (without "-> " and the stamp; the restart is "") and its
 // memo-only archive line, in order, leaving out the long "Result : " line.

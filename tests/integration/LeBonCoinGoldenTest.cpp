@@ -14,6 +14,8 @@
 #include "support/Installation.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
+#include "support/Unzip.h"
 
 namespace quorrin::test {
 
@@ -55,27 +57,6 @@ PassWord=${FTP_PASSWORD}
 PathFTP=gateway-vo
 InfoVille=Lille
 )";
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// Entry names and bytes of a ZIP archive, as unzip reads them.
-FileTree Unzip(const std::string& archiveBytes)
-{
-    TempDir dir;
-    const std::string archive = dir.Write("archive.zip", archiveBytes).string();
-    const ProgramResult list = RunProgram("/usr/bin/unzip", {"-Z1", archive});
-    EXPECT_EQ(list.ExitCode, 0) << list.Err;
-    FileTree entries;
-    for (const std::string& name : Lines(list.Out))
-        if (!name.empty()) entries[name] = RunProgram("/usr/bin/unzip", {"-p", archive, name}).Out;
-    return entries;
-}
 
 class LeBonCoinGolden : public ::testing::Test {
 protected:

@@ -12,7 +12,9 @@
 
 #include "support/Installation.h"
 #include "support/MailText.h"
+#include "support/Placeholders.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 namespace quorrin::test {
 
@@ -52,24 +54,6 @@ From=marketing@sorbane.invalid
 TO=supervision@sorbane.invalid
 BCC=copie@sorbane.invalid
 )";
-
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // One vehicle whose photos are its record's own: the smallest document there is.
 constexpr const char* OneVehicle = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -135,7 +119,7 @@ TEST_F(NeoWebCarGolden, VehiclesGiveTheHandCheckedFeedAndTheMailLinksIt)
                 HasSubstr("<a href=\"http://www.sorbane.invalid/sorbane/export/TestExportNWC.csv\">"));
     EXPECT_EQ(TempDir::Read(installation.Windir() / "TEMP" / "VOMail" / "20260310090000.eml"),
               mails[0].Bytes);
-    const std::vector<std::string> memo = Lines(run.Memo);
+    const std::vector<std::string> memo = LinesWithoutCr(run.Memo);
     EXPECT_THAT(std::vector(memo.end() - 2, memo.end()),
                 ElementsAre("Fin de traitement : ", "mail envoyé à : flux@neowebcar.invalid"));
 }
@@ -193,7 +177,7 @@ TEST_F(NeoWebCarGolden, AFailedUploadIsAnnouncedToNobody)
 
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     EXPECT_THAT(installation.Smtp().Commands(), IsEmpty());
-    EXPECT_THAT(Lines(run.Journal),
+    EXPECT_THAT(LinesWithoutCr(run.Journal),
                 ElementsAre(std::string(Stamp) + "Fichier Transf\xE9r\xE9 par Mail : " + FeedPath(),
                             std::string(Stamp) +
                                 "Transfert FTP : Erreur Connexion au serveur. Fichier VO "
@@ -210,7 +194,7 @@ TEST_F(NeoWebCarGolden, AMailThatIsRefusedIsJournalledAndTheExportFinishes)
 
     EXPECT_EQ(run.ExitCode, 0) << run.Errors;
     EXPECT_THAT(installation.Smtp().Mails(), IsEmpty());
-    EXPECT_THAT(Lines(run.Journal).back(),
+    EXPECT_THAT(LinesWithoutCr(run.Journal).back(),
                 HasSubstr(" - ERROR: 550 5.1.1 <refused@neowebcar.invalid>: Recipient address rejected"));
 }
 

@@ -12,6 +12,7 @@
 
 #include "support/Installation.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 namespace quorrin::test {
 
@@ -70,14 +71,6 @@ struct PhotoPlace {
     bool local;
     bool server;
 };
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // The texts of the memo's journal lines (without "-> " and the stamp); the restart is "".
 std::vector<std::string> JournalTexts(const std::string& memo)

@@ -12,6 +12,8 @@
 #include "support/Installation.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
+#include "support/Unzip.h"
 
 namespace quorrin::test {
 
@@ -39,43 +41,19 @@ PassWord=${FTP_PASSWORD}
 PathFTP=pvo
 )";
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // The journal lines of the memo and the memo-only "Fichier ... créé" line, in order.
 std::vector<std::string> ReportLines(const std::string& memo)
 {
     std::vector<std::string> report;
-    for (const std::string& line : Lines(memo))
+    for (const std::string& line : LinesWithoutCr(memo))
         if (line.rfind("-> ", 0) == 0 || line.rfind("Fichier ", 0) == 0) report.push_back(line);
     return report;
-}
-
-// Entry names and bytes of a ZIP archive, as unzip reads them.
-FileTree Unzip(const std::string& archiveBytes)
-{
-    TempDir dir;
-    const std::string archive = dir.Write("archive.zip", archiveBytes).string();
-    const ProgramResult list = RunProgram("/usr/bin/unzip", {"-Z1", archive});
-    EXPECT_EQ(list.ExitCode, 0) << list.Err;
-    FileTree entries;
-    for (const std::string& name : Lines(list.Out))
-        if (!name.empty()) entries[name] = RunProgram("/usr/bin/unzip", {"-p", archive, name}).Out;
-    return entries;
 }
 
 // One cell of a feed line (numbered from 1), for the lines of the golden document.
 std::string Cell(const std::string& feed, size_t lineIndex, int column)
 {
-    std::string line = Lines(feed).at(lineIndex);
+    std::string line = LinesWithoutCr(feed).at(lineIndex);
     size_t start = 0;
     for (int skipped = 1; skipped < column; ++skipped) start = line.find('\t', start) + 1;
     return line.substr(start, line.find('\t', start) - start);
@@ -175,7 +153,7 @@ TEST_F(PvoGolden, WithoutAReadableDateTheYearOfTheRunChoosesTheVatRate)
 
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     const std::string feed = FeedInTemp();
-    EXPECT_EQ(Lines(feed).at(0), "??\t1.0\t20130601120000");
+    EXPECT_EQ(LinesWithoutCr(feed).at(0), "??\t1.0\t20130601120000");
     EXPECT_EQ(Cell(feed, 2, 34), "49164");  // 3000 entered on an unreadable date: 19.6 %
     EXPECT_EQ(Cell(feed, 4, 34), "98");     // 6 entered on no date: 19.6 %
     EXPECT_EQ(Cell(feed, 1, 41), "100");    // a dated sale keeps its own year

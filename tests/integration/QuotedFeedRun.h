@@ -13,50 +13,28 @@
 #include "support/Installation.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
+#include "support/Unzip.h"
 
 namespace quorrin::test::quotedfeed {
 
 inline const std::filesystem::path Golden =
     std::filesystem::path(QUORRIN_SOURCE_DIR) / "tests" / "integration" / "golden";
 
-inline std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // The journal lines of the memo and the memo-only "Fichier ... créé" line, in order.
 inline std::vector<std::string> ReportLines(const std::string& memo)
 {
     std::vector<std::string> report;
-    for (const std::string& line : Lines(memo))
+    for (const std::string& line : LinesWithoutCr(memo))
         if (line.rfind("-> ", 0) == 0 || line.rfind("Fichier ", 0) == 0) report.push_back(line);
     return report;
-}
-
-// Entry names and bytes of a ZIP archive, as unzip reads them.
-inline FileTree Unzip(const std::string& archiveBytes)
-{
-    TempDir dir;
-    const std::string archive = dir.Write("archive.zip", archiveBytes).string();
-    const ProgramResult list = RunProgram("/usr/bin/unzip", {"-Z1", archive});
-    EXPECT_EQ(list.ExitCode, 0) << list.Err;
-    FileTree entries;
-    for (const std::string& name : Lines(list.Out))
-        if (!name.empty()) entries[name] = RunProgram("/usr/bin/unzip", {"-p", archive, name}).Out;
-    return entries;
 }
 
 // The cells of each line of a quoted feed, quotes kept, for messages that name the column.
 inline std::vector<std::vector<std::string>> Cells(const std::string& feed)
 {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : Lines(feed)) {
+    for (const std::string& line : LinesWithoutCr(feed)) {
         std::vector<std::string> cells;
         std::istringstream in(line);
         for (std::string cell; std::getline(in, cell, ';');) cells.push_back(cell);

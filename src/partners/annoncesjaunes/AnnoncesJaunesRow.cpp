@@ -2,14 +2,13 @@
 
 #include <iterator>
 #include <string_view>
-#include <vector>
 
 #include "data/EquipmentCodes.h"
-#include "data/VehicleText.h"
 #include "partners/annoncesjaunes/AirbagCount.h"
 #include "partners/quotedfeeds/ContactLine.h"
 #include "partners/quotedfeeds/FlaggedLabels.h"
-#include "platform/Ansi.h"
+#include "partners/quotedfeeds/LeadingNumberCell.h"
+#include "partners/quotedfeeds/QuotedColumns.h"
 #include "platform/Formats.h"
 
 namespace quorrin {
@@ -17,11 +16,6 @@ namespace quorrin {
 namespace {
 
 using V = AnnoncesJaunesVehicle;
-
-struct Column {
-    std::string_view HeaderUtf8;
-    std::string (*Value)(const V&);
-};
 
 std::string YesNo(bool yes)
 {
@@ -38,12 +32,6 @@ std::string Empty(const V&)
     return {};
 }
 
-// "0" when the text does not start with a number.
-std::string LeadingNumberCell(const std::string& text)
-{
-    return IntToStr(LeadingNumber(text, 0));
-}
-
 // Written exactly so: "automatique" counts as a manual gearbox.
 std::string AutomaticGearbox(const V& v)
 {
@@ -56,7 +44,7 @@ std::string Description(const V& v)
     return ContactPrefix(v.Field("NomContact")) + v.Field("telephone");
 }
 
-const Column kColumns[] = {
+const QuotedColumn<V> kColumns[] = {
     {"Code agence", [](const V& v) { return v.IdClient; }},
     {"Référence annonce", [](const V& v) { return v.Reference; }},
     {"Type véhicule", [](const V& v) { return v.Field("TypeVehicule"); }},
@@ -176,25 +164,13 @@ const Column kColumns[] = {
 
 static_assert(std::size(kColumns) == 115);
 
-// The column names as the feed writes them, converted once.
-const std::vector<std::string>& Headers()
-{
-    static const std::vector<std::string> headers = [] {
-        std::vector<std::string> names;
-        for (const Column& column : kColumns) names.push_back(Ansi(column.HeaderUtf8));
-        return names;
-    }();
-    return headers;
-}
-
 }  // namespace
 
 void AppendAnnoncesJaunesRow(QuotedRows& rows, int32_t voCount,
                              const AnnoncesJaunesVehicle& vehicle)
 {
-    const std::vector<std::string>& headers = Headers();
-    for (size_t i = 0; i < std::size(kColumns); ++i)
-        AppendQuotedCell(rows, voCount, kColumns[i].Value(vehicle), headers[i]);
+    static const QuotedColumns<V> columns(kColumns);
+    columns.AppendRow(rows, voCount, vehicle);
 }
 
 }  // namespace quorrin

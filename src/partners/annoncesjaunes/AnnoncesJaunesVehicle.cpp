@@ -1,11 +1,8 @@
 #include "partners/annoncesjaunes/AnnoncesJaunesVehicle.h"
 
-#include "app/SiteSubstitution.h"
 #include "app/TForm1.h"
-#include "data/RecordFields.h"
 #include "data/VehicleText.h"
 #include "partners/annoncesjaunes/WarrantyEndDate.h"
-#include "partners/quotedfeeds/OptionsWithWarranty.h"
 #include "partners/quotedfeeds/ReferenceStem.h"
 #include "partners/quotedfeeds/VehiclePhotoFiles.h"
 #include "platform/Ansi.h"
@@ -42,16 +39,6 @@ std::vector<std::string> PhotoAddresses(const TForm1& form, const IXMLCursor& re
 
 }  // namespace
 
-std::string AnnoncesJaunesVehicle::Field(const std::string& name) const
-{
-    return ReadField(Record, name);
-}
-
-std::string AnnoncesJaunesVehicle::PhotoAddress(size_t index) const
-{
-    return index < PhotoAddresses.size() ? PhotoAddresses[index] : std::string();
-}
-
 AnnoncesJaunesVehicle TakeUpAnnoncesJaunesVehicle(TForm1& form, const IXMLCursor& record,
                                                   const std::string& idClient,
                                                   std::vector<std::string>& notices)
@@ -62,13 +49,7 @@ AnnoncesJaunesVehicle TakeUpAnnoncesJaunesVehicle(TForm1& form, const IXMLCursor
     const std::string storedBrand = vehicle.Field("Marque");
     vehicle.Reference =
         ReferenceStem(form, record, storedBrand) + "-" + vehicle.Field("refAnnonce");
-    vehicle.Interior = vehicle.Field("EqutInterieur");
-    vehicle.Exterior = vehicle.Field("EqutExterieur");
-    vehicle.Safety = vehicle.Field("EqutSecurite");
-    WriteField(record, "Marque", NormaliseBrand(storedBrand));
-    SubstituteSiteContacts(form, record, "telephone", "email");
-    vehicle.Options =
-        OptionsWithWarranty(vehicle.Field("InfoComplement"), vehicle.Field("Garantie"));
+    TakeUpQuotedRecord(form, vehicle, storedBrand);
     vehicle.WarrantyEnd = WarrantyEndCell(vehicle, notices);
     vehicle.PhotoAddresses = PhotoAddresses(form, record);
     return vehicle;

@@ -3,29 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "partners/quotedfeeds/QuotedVehicle.h"
 #include "xml/XMLCursor.h"
 
 namespace quorrin {
 
 class TForm1;
 
-// One vehicle as the AnnoncesJaunes row sees it: its record, after the brand and the contacts
-// were rewritten, and what the row needs beyond the record's own fields. Windows-1252.
-struct AnnoncesJaunesVehicle {
-    IXMLCursor Record;
+// One vehicle as the AnnoncesJaunes row sees it; its Reference is the reference stem + "-" +
+// refAnnonce. Windows-1252.
+struct AnnoncesJaunesVehicle : QuotedVehicle {
     std::string IdClient;
-    std::string Reference;  // reference stem + "-" + refAnnonce
-    std::string Interior;   // EqutInterieur
-    std::string Exterior;   // EqutExterieur
-    std::string Safety;     // EqutSecurite
-    std::string Options;    // InfoComplement with the warranty keywords (OptionsWithWarranty)
     std::string WarrantyEnd;  // "dd/mm/yyyy", or "" without a dealer's warranty
-    std::vector<std::string> PhotoAddresses;  // at most six
-
-    // A field of the record ("" when missing).
-    std::string Field(const std::string& name) const;
-    // The address of the photo at index (0 for the first), "" when the vehicle has fewer.
-    std::string PhotoAddress(size_t index) const;
 };
 
 // Takes up the vehicle record the cursor stands on: its reference from the brand as stored, then

@@ -11,9 +11,9 @@
 #include "data/FeedCells.h"
 #include "partners/annoncesjaunes/AnnoncesJaunesRow.h"
 #include "partners/annoncesjaunes/AnnoncesJaunesVehicle.h"
-#include "partners/quotedfeeds/FeedFileName.h"
 #include "partners/quotedfeeds/QuotedFeedDelivery.h"
 #include "partners/quotedfeeds/QuotedFeedText.h"
+#include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "xml/XMLCursor.h"
 
@@ -53,7 +53,7 @@ void ExportAnnoncesJaunes(TForm1& form)
     }
 
     const std::string archive =
-        PackQuotedFeed(form, FeedFileName(idClient), QuotedFeedText(rows.Header, finishedRows));
+        PackQuotedFeed(form, SafeFileName(idClient), QuotedFeedText(rows.Header, finishedRows));
     // Said after the journal's restart, so that the journal file keeps them with the outcome.
     for (const std::string& notice : notices) form.WriteJournal(notice);
     DeliverQuotedFeed(form, archive, "");

@@ -2,25 +2,18 @@
 
 #include <iterator>
 #include <string_view>
-#include <vector>
 
 #include "data/EquipmentCodes.h"
-#include "data/VehicleText.h"
 #include "partners/quotedfeeds/ContactLine.h"
 #include "partners/quotedfeeds/FlaggedLabels.h"
-#include "platform/Ansi.h"
-#include "platform/Formats.h"
+#include "partners/quotedfeeds/LeadingNumberCell.h"
+#include "partners/quotedfeeds/QuotedColumns.h"
 
 namespace quorrin {
 
 namespace {
 
 using V = AxeCiblesVehicle;
-
-struct Column {
-    std::string_view HeaderUtf8;
-    std::string (*Value)(const V&);
-};
 
 std::string OneZero(bool yes)
 {
@@ -46,12 +39,6 @@ std::string SaleType(const V& v)
     return v.Field("TypeVO") == "2" ? "3" : "2";
 }
 
-// "0" when the text does not start with a number.
-std::string LeadingNumberCell(const std::string& text)
-{
-    return IntToStr(LeadingNumber(text, 0));
-}
-
 std::string Airbags(const V& v)
 {
     return FlaggedLabels(v.Record, v.Safety, {"AirbagCond", "AirbagPass", "AirbagLat"});
@@ -62,7 +49,7 @@ std::string MakerWarranty(const V& v)
     return OneZero(EquipmentFlag(v.Options, "GarCons") == "1" || v.Field("TypeVO") == "2");
 }
 
-const Column kColumns[] = {
+const QuotedColumn<V> kColumns[] = {
     {"Référence", [](const V& v) { return v.Reference; }},
     {"Site", [](const V& v) { return v.Field("RefVille"); }},
     {"Nom contact", [](const V& v) { return ContactName(v.Field("NomContact")); }},
@@ -126,24 +113,12 @@ const Column kColumns[] = {
 
 static_assert(std::size(kColumns) == 59);
 
-// The column names as the feed writes them, converted once.
-const std::vector<std::string>& Headers()
-{
-    static const std::vector<std::string> headers = [] {
-        std::vector<std::string> names;
-        for (const Column& column : kColumns) names.push_back(Ansi(column.HeaderUtf8));
-        return names;
-    }();
-    return headers;
-}
-
 }  // namespace
 
 void AppendAxeCiblesRow(QuotedRows& rows, int32_t voCount, const AxeCiblesVehicle& vehicle)
 {
-    const std::vector<std::string>& headers = Headers();
-    for (size_t i = 0; i < std::size(kColumns); ++i)
-        AppendQuotedCell(rows, voCount, kColumns[i].Value(vehicle), headers[i]);
+    static const QuotedColumns<V> columns(kColumns);
+    columns.AppendRow(rows, voCount, vehicle);
 }
 
 }  // namespace quorrin

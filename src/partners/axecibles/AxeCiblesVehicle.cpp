@@ -1,12 +1,8 @@
 #include "partners/axecibles/AxeCiblesVehicle.h"
 
-#include "app/SiteSubstitution.h"
 #include "app/TForm1.h"
-#include "data/RecordFields.h"
-#include "data/VehicleText.h"
 #include "partners/axecibles/Banner.h"
 #include "partners/axecibles/WeekdayLetter.h"
-#include "partners/quotedfeeds/OptionsWithWarranty.h"
 #include "partners/quotedfeeds/ReferenceStem.h"
 #include "partners/quotedfeeds/VehiclePhotoFiles.h"
 #include "photos/ComposeTags.h"
@@ -48,16 +44,6 @@ std::vector<std::string> PhotoAddresses(TForm1& form, const AxeCiblesVehicle& ve
 
 }  // namespace
 
-std::string AxeCiblesVehicle::Field(const std::string& name) const
-{
-    return ReadField(Record, name);
-}
-
-std::string AxeCiblesVehicle::PhotoAddress(size_t index) const
-{
-    return index < PhotoAddresses.size() ? PhotoAddresses[index] : std::string();
-}
-
 AxeCiblesVehicle TakeUpAxeCiblesVehicle(TForm1& form, const IXMLCursor& record,
                                         SaleCounters& counters)
 {
@@ -66,13 +52,7 @@ AxeCiblesVehicle TakeUpAxeCiblesVehicle(TForm1& form, const IXMLCursor& record,
     const std::string storedBrand = vehicle.Field("Marque");
     vehicle.Reference = ReferenceStem(form, record, storedBrand) + WeekdayLetter(Now()) + "-" +
                         vehicle.Field("refAnnonce");
-    vehicle.Interior = vehicle.Field("EqutInterieur");
-    vehicle.Exterior = vehicle.Field("EqutExterieur");
-    vehicle.Safety = vehicle.Field("EqutSecurite");
-    WriteField(record, "Marque", NormaliseBrand(storedBrand));
-    SubstituteSiteContacts(form, record, "telephone", "email");
-    vehicle.Options =
-        OptionsWithWarranty(vehicle.Field("InfoComplement"), vehicle.Field("Garantie"));
+    TakeUpQuotedRecord(form, vehicle, storedBrand);
     const Banner banner = BannerOf(vehicle, storedBrand);
     CountSaleSituation(vehicle, banner, counters);
     vehicle.PhotoAddresses = PhotoAddresses(form, vehicle, banner);

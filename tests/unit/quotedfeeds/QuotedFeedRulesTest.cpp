@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "partners/quotedfeeds/ContactLine.h"
-#include "partners/quotedfeeds/FeedFileName.h"
 #include "partners/quotedfeeds/OptionsWithWarranty.h"
 #include "partners/quotedfeeds/QuotedFeedText.h"
 
@@ -51,13 +50,6 @@ TEST(QuotedFeedRules, FeedTextLosesTheSemicolonThatEndsEachRow)
     // A line break inside a cell is no row end.
     EXPECT_EQ(QuotedFeedText("\"A\";\"B\";", "\"x\r\n\";\"\r\ny\";\r\n"),
               "\"A\";\"B\"\r\n\"x\r\n\";\"\r\ny\"\r\n");
-}
-
-TEST(QuotedFeedRules, ConfiguredNamesCannotNameAFileOutsideTheWorkingFolder)
-{
-    EXPECT_EQ(FeedFileName("123456"), "123456");
-    EXPECT_EQ(FeedFileName("..\\..\\x"), ".._.._x");
-    EXPECT_EQ(FeedFileName("a/b:c*d?e\"f<g>h|i"), "a_b_c_d_e_f_g_h_i");
 }
 
 }  // namespace quorrin
