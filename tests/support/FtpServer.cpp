@@ -70,16 +70,19 @@ std::vector<std::string> FtpServer::Commands(const std::string& verb) const
 
 std::string FtpServer::UnusedHost()
 {
-    // The kernel hands out a free port; once the socket is closed nothing listens there.
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    // A port this process keeps bound without listening: a connection there is refused at once,
+    // and no server of a test running beside this one can take the port over meanwhile.
+    static const int reservedPort = [] {
+        const int reserved = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(reserved, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        getsockname(reserved, reinterpret_cast<sockaddr*>(&address), &length);
+        return static_cast<int>(ntohs(address.sin_port));
+    }();
+    return "127.0.0.1:" + std::to_string(reservedPort);
 }
 
 }  // namespace quorrin::test

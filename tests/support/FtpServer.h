@@ -51,7 +51,8 @@ public:
     std::vector<std::string> Commands() const;
     // Commands() that start with the given verb ("CWD", "USER", "STOR").
     std::vector<std::string> Commands(const std::string& verb) const;
-    // A "host:port" where nothing listens, for connection failures.
+    // A "host:port" where nothing listens, for connection failures; the port stays reserved for
+    // the life of the test process.
     static std::string UnusedHost();
 
 private:
