@@ -55,7 +55,7 @@ void ExportAnnoncesJaunes(TForm1& form)
     const std::string archive =
         PackQuotedFeed(form, SafeFileName(idClient), QuotedFeedText(rows.Header, finishedRows));
     // Said after the journal's restart, so that the journal file keeps them with the outcome.
-    for (const std::string& notice : notices) form.WriteJournal(notice);
+    for (const std::string& notice : notices) form.WriteWarning(notice);
     DeliverQuotedFeed(form, archive, "");
     form.ExportDone = true;
 }
