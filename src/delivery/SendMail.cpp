@@ -46,6 +46,26 @@ std::string ThirdParameter(const TForm1& form)
     return form.Parameters.size() >= 3 ? form.Parameters[2] : "";
 }
 
+// Sends the mail, or journals why it did not go: a trial run, or the server's error. Returns the
+// result the run report keeps.
+std::string SendOrSayWhy(TForm1& form, const MailSettings& settings, const MailContent& content,
+                         const ComposedMail& mail)
+{
+    if (form.DryRun) {
+        form.WriteJournal(Ansi("Essai : mail non envoyé à ") + content.To + " (" +
+                          settings.Server.Host + ")");
+        return "not sent (trial)";
+    }
+    try {
+        SendBySmtp(settings.Server, {mail.Sender, mail.Recipients}, mail.Bytes);
+        return "sent";
+    } catch (const std::exception& error) {
+        const std::string message = Utf8ToAnsi(error.what());
+        form.WriteJournal("ERROR: " + message);
+        return message;
+    }
+}
+
 }  // namespace
 
 void SendMail(TForm1& form, const std::string& link, const std::string& summary)
@@ -65,19 +85,8 @@ void SendMail(TForm1& form, const std::string& link, const std::string& summary)
     form.MemoAdd(Ansi("Fin de traitement : ") + ThirdParameter(form));
     if (!settings.SendTO.empty()) form.MemoAdd(Ansi("mail envoyé à : ") + settings.SendTO);
 
-    if (form.DryRun) {
-        form.WriteJournal(Ansi("Essai : mail non envoyé à ") + content.To + " (" +
-                          settings.Server.Host + ")");
-        form.Report.Mails.push_back({content.To, content.Subject, "not sent (trial)"});
-        return;
-    }
-    try {
-        SendBySmtp(settings.Server, {mail.Sender, mail.Recipients}, mail.Bytes);
-        form.Report.Mails.push_back({content.To, content.Subject, "sent"});
-    } catch (const std::exception& error) {
-        form.WriteJournal("ERROR: " + Utf8ToAnsi(error.what()));
-        form.Report.Mails.push_back({content.To, content.Subject, Utf8ToAnsi(error.what())});
-    }
+    form.Report.Mails.push_back(
+        {content.To, content.Subject, SendOrSayWhy(form, settings, content, mail)});
 }
 
 }  // namespace quorrin
