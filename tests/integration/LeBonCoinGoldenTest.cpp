@@ -108,7 +108,7 @@ TEST_F(LeBonCoinGolden, EachClientKeyGetsItsFeedOnceWithItsCitiesVehiclesAndCoun
                   "Fichiers VO actualis\xE9s sur site FTP au total : 4 VO transmis, 1 exclu, "
                   "2 remis\xE9s\r\n");
     const std::vector<std::string> memo = Lines(run.Memo);
-    for (const std::string line :
+    for (const std::string& line :
          {"-> " + std::string(Stamp) + "param serveur pour :LEBONCOIN - C1",
           "-> " + std::string(Stamp) + "param serveur pour :LEBONCOIN - A&B",
           "Fichier " + installation.Windir().string() + "\\TEMP\\Quorrin\\A&B.zip cr\xC3\xA9\xC3\xA9"})
