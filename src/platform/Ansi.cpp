@@ -78,16 +78,28 @@ bool DecodeUtf8(std::string_view text, size_t& pos, char32_t& codePoint)
     return true;
 }
 
+// A byte mapping through which a search reads the text, with, for each mapped byte, the bytes
+// that map to it (so that a search can leap to the next byte able to start a match).
+struct Fold {
+    std::array<unsigned char, 256> map{};
+    std::array<std::string, 256> preimages;
+
+    void IndexPreimages()
+    {
+        for (int c = 0; c < 256; ++c) preimages[map[c]] += static_cast<char>(c);
+    }
+};
+
 struct CaseTables {
     std::array<unsigned char, 256> upper{};
-    std::array<unsigned char, 256> lower{};
+    Fold lower;
 
     CaseTables()
     {
-        for (int c = 0; c < 256; ++c) upper[c] = lower[c] = static_cast<unsigned char>(c);
+        for (int c = 0; c < 256; ++c) upper[c] = lower.map[c] = static_cast<unsigned char>(c);
         auto pair = [this](int up, int low) {
             upper[low] = static_cast<unsigned char>(up);
-            lower[up] = static_cast<unsigned char>(low);
+            lower.map[up] = static_cast<unsigned char>(low);
         };
         for (int c = 'a'; c <= 'z'; ++c) pair(c - 0x20, c);
         for (int c = 0xE0; c <= 0xFE; ++c)
@@ -96,6 +108,7 @@ struct CaseTables {
         pair(0x8C, 0x9C);  // Œ œ
         pair(0x8E, 0x9E);  // Ž ž
         pair(0x9F, 0xFF);  // Ÿ ÿ
+        lower.IndexPreimages();
     }
 };
 
@@ -103,6 +116,17 @@ const CaseTables& Cases()
 {
     static const CaseTables tables;
     return tables;
+}
+
+const Fold& Identity()
+{
+    static const Fold identity = [] {
+        Fold fold;
+        for (int c = 0; c < 256; ++c) fold.map[c] = static_cast<unsigned char>(c);
+        fold.IndexPreimages();
+        return fold;
+    }();
+    return identity;
 }
 
 std::string MapBytes(std::string_view text, const std::array<unsigned char, 256>& table)
@@ -114,22 +138,29 @@ std::string MapBytes(std::string_view text, const std::array<unsigned char, 256>
 }
 
 // Knuth-Morris-Pratt, so that finding every occurrence stays linear whatever the needle. The
-// text is read through a byte mapping (the identity, or lower case for a search that ignores
-// case, the needle then given in lower case), so that no folded copy of a large text is made.
+// text is read through a fold (the identity, or lower case for a search that ignores case, the
+// needle then given in lower case), so that no folded copy of a large text is made. Finders are
+// built for every cell of every feed, so a short needle's table lives on the stack.
 class Finder {
 public:
-    Finder(std::string_view needle, const std::array<unsigned char, 256>& fold)
-        : needle_(needle), fold_(fold), failure_(needle.size() + 1, 0)
+    Finder(std::string_view needle, const Fold& fold)
+        : needle_(needle), fold_(fold.map), starts_(fold.preimages[static_cast<unsigned char>(needle[0])])
     {
+        if (needle_.size() >= small_.size()) {
+            large_.resize(needle_.size() + 1);
+            failure_ = large_.data();
+        }
+        failure_[0] = failure_[1] = 0;
         size_t k = 0;
         for (size_t i = 1; i < needle_.size(); ++i) {
             while (k > 0 && needle_[i] != needle_[k]) k = failure_[k];
             if (needle_[i] == needle_[k]) ++k;
             failure_[i + 1] = k;
         }
-        for (int c = 0; c < 256; ++c)
-            if (fold_[c] == static_cast<unsigned char>(needle_[0])) starts_.push_back(static_cast<char>(c));
     }
+
+    Finder(const Finder&) = delete;
+    Finder& operator=(const Finder&) = delete;
 
     // First occurrence at or after from; npos when absent. needle_ must not be empty.
     size_t Find(std::string_view text, size_t from) const
@@ -155,19 +186,11 @@ private:
 
     std::string_view needle_;
     const std::array<unsigned char, 256>& fold_;
-    std::vector<size_t> failure_;
-    std::string starts_;  // the bytes that fold to the needle's first one
+    std::string_view starts_;  // the bytes that fold to the needle's first one
+    std::array<size_t, 24> small_{};
+    std::vector<size_t> large_;
+    size_t* failure_ = small_.data();
 };
-
-const std::array<unsigned char, 256>& Identity()
-{
-    static const std::array<unsigned char, 256> identity = [] {
-        std::array<unsigned char, 256> table{};
-        for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c);
-        return table;
-    }();
-    return identity;
-}
 
 // Replaces every occurrence of from (as finder sees the text) in text.
 std::string ReplaceEvery(std::string_view text, const Finder& finder, size_t fromSize,
@@ -233,7 +256,7 @@ std::string AnsiUpperCase(std::string_view ansi)
 
 std::string AnsiLowerCase(std::string_view ansi)
 {
-    return MapBytes(ansi, Cases().lower);
+    return MapBytes(ansi, Cases().lower.map);
 }
 
 size_t AnsiPosNoCase(std::string_view text, std::string_view needle, size_t from)
