@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Ansi.h"
@@ -158,12 +159,8 @@ bool ExistsAsWritten(const std::string& native)
     return native.find("//") == std::string::npos && native.back() != '/' && Exists(native);
 }
 
-}  // namespace
-
-std::string ResolvePath(const std::string& path)
+std::string WalkComponents(const std::string& native)
 {
-    const std::string native = ToNativePath(path);
-    if (native.empty() || ExistsAsWritten(native)) return native;
     const bool absolute = native.front() == '/';
     std::string resolved = absolute ? "" : ".";
     bool existing = true;  // every component so far exists
@@ -172,6 +169,49 @@ std::string ResolvePath(const std::string& path)
     }
     if (!absolute) return resolved.substr(std::min<size_t>(2, resolved.size()));
     return resolved.empty() ? "/" : resolved;
+}
+
+// Folders found under another letter case, by the folder as written. A work folder written
+// "\Temp\..." that lies in "TEMP" is otherwise walked component by component for every one of
+// a run's hundred thousand photo copies. An entry counts only while its folder still exists.
+std::unordered_map<std::string, std::string>& FoundFolders()
+{
+    static std::unordered_map<std::string, std::string> found;
+    return found;
+}
+
+std::optional<std::string> ExistingFolder(const std::string& folder)
+{
+    if (folder.find("//") != std::string::npos) return std::nullopt;
+    if (Exists(folder)) return folder;
+    auto& found = FoundFolders();
+    if (const auto known = found.find(folder); known != found.end() && Exists(known->second))
+        return known->second;
+    std::string resolved = WalkComponents(folder);
+    if (!Exists(resolved)) return std::nullopt;
+    return found[folder] = std::move(resolved);
+}
+
+// A name in a folder that exists: only the name itself needs a look-up, which is what every
+// photo copy into a work folder asks.
+std::optional<std::string> NameInExistingFolder(const std::string& native)
+{
+    const size_t slash = native.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == native.size()) return std::nullopt;
+    const auto folder = ExistingFolder(native.substr(0, slash));
+    if (!folder) return std::nullopt;
+    bool existing = true;
+    return *folder + "/" + ExistingName(*folder, native.substr(slash + 1), existing);
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path)
+{
+    const std::string native = ToNativePath(path);
+    if (native.empty() || ExistsAsWritten(native)) return native;
+    if (auto inFolder = NameInExistingFolder(native)) return *std::move(inFolder);
+    return WalkComponents(native);
 }
 
 std::string ExtractFileDir(const std::string& windowsOrNativePath)

@@ -89,6 +89,22 @@ TEST_F(PathsTest, PrefersTheExactNameThenTheFirstCaseVariantInByteOrder)
     EXPECT_EQ(ResolvePath("c:\\dAtA"), drive() + "/DATA");
 }
 
+// Names in a folder found under another case are answered from that folder while it exists;
+// once it is gone, the folder is looked up again.
+TEST_F(PathsTest, FollowsAFolderFoundUnderAnotherCaseUntilItIsGone)
+{
+    Make("win/TEMP/AS24");
+    temp.Write("win/TEMP/AS24/a_1.jpg", "x");
+    EXPECT_EQ(ResolvePath("c:\\win\\Temp\\AS24\\b_1.jpg"), drive() + "/win/TEMP/AS24/b_1.jpg");
+    EXPECT_EQ(ResolvePath("c:\\win\\Temp\\AS24\\A_1.JPG"), drive() + "/win/TEMP/AS24/a_1.jpg");
+
+    std::filesystem::remove_all(temp.Path() / "win/TEMP");
+    Make("win/temp/as24");
+    EXPECT_EQ(ResolvePath("c:\\win\\Temp\\AS24\\b_1.jpg"), drive() + "/win/temp/as24/b_1.jpg");
+    std::filesystem::remove_all(temp.Path() / "win/temp");
+    EXPECT_EQ(ResolvePath("c:\\win\\Temp\\AS24\\b_1.jpg"), drive() + "/win/Temp/AS24/b_1.jpg");
+}
+
 TEST_F(PathsTest, ResolvesNativeWindowsFolderWithWindowsSubPath)
 {
     const std::string windir = Make("srv/Win");
