@@ -181,7 +181,12 @@ private:
     size_t NextStart(std::string_view text, size_t from) const
     {
         if (starts_.size() == 1) return text.find(starts_[0], from);
-        return text.find_first_of(starts_, from);
+        if (starts_.size() != 2) return text.find_first_of(starts_, from);
+        // A letter and its other case: one pass instead of find_first_of's search per byte.
+        const char first = starts_[0], second = starts_[1];
+        for (size_t i = from; i < text.size(); ++i)
+            if (text[i] == first || text[i] == second) return i;
+        return std::string_view::npos;
     }
 
     std::string_view needle_;

@@ -59,23 +59,18 @@ bool IsPrefix(const std::vector<std::string>& shorter, const std::vector<std::st
     return true;
 }
 
-std::string TableKey(const KeyedQuery& query)
-{
-    std::string key;
-    for (const std::string& step : query.recordPath) key += "/" + step;
-    return key + "[" + query.field;
-}
-
 }  // namespace
 
 KeyIndex::Table KeyIndex::Build(xmlDocPtr doc, const KeyedQuery& query)
 {
     Table table;
-    table.keyPath = query.recordPath;
-    table.keyPath.push_back(query.field);
-    for (xmlNodePtr record : RecordsAt(doc, query.recordPath)) {
+    table.keyPath = query.RecordPath();
+    const std::vector<std::string> recordPath = table.keyPath;
+    const std::string field = query.Field();
+    table.keyPath.push_back(field);
+    for (xmlNodePtr record : RecordsAt(doc, recordPath)) {
         for (xmlNodePtr child = record->children; child; child = child->next) {
-            if (!IsPlainElement(child, query.field)) continue;
+            if (!IsPlainElement(child, field)) continue;
             xmlChar* content = xmlNodeGetContent(child);
             const char* text = content ? reinterpret_cast<const char*>(content) : "";
             AddOnce(table.byText[text], record);
@@ -90,9 +85,8 @@ KeyIndex::Table KeyIndex::Build(xmlDocPtr doc, const KeyedQuery& query)
 std::vector<xmlNodePtr> KeyIndex::Find(xmlDocPtr doc, const KeyedQuery& query)
 {
     if (query.match == KeyedQuery::Match::Nothing) return {};
-    const std::string key = TableKey(query);
-    auto found = tables_.find(key);
-    if (found == tables_.end()) found = tables_.emplace(key, Build(doc, query)).first;
+    auto found = tables_.find(query.table);
+    if (found == tables_.end()) found = tables_.emplace(query.table, Build(doc, query)).first;
     const Table& table = found->second;
     if (query.match == KeyedQuery::Match::Text) {
         const auto records = table.byText.find(query.text);

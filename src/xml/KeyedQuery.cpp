@@ -1,5 +1,7 @@
 #include "xml/KeyedQuery.h"
 
+#include <algorithm>
+
 #include <libxml/xpath.h>
 
 namespace quorrin {
@@ -16,15 +18,14 @@ bool IsNameChar(unsigned char c)
     return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-// Reads an unprefixed element name at the front of text.
-std::optional<std::string> TakeName(std::string_view& text)
+// Steps over an unprefixed element name at the front of text; false when there is none.
+bool SkipName(std::string_view& text)
 {
-    if (text.empty() || !IsNameStart(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    if (text.empty() || !IsNameStart(static_cast<unsigned char>(text.front()))) return false;
     size_t length = 1;
     while (length < text.size() && IsNameChar(static_cast<unsigned char>(text[length]))) ++length;
-    std::string name(text.substr(0, length));
     text.remove_prefix(length);
-    return name;
+    return true;
 }
 
 bool IsDigits(std::string_view text)
@@ -116,29 +117,42 @@ bool ReadValue(std::string_view value, KeyedQuery& query)
 std::optional<KeyedQuery> ParseKeyedQuery(std::string_view xpath)
 {
     if (xpath.size() < 2 || xpath.front() != '/' || xpath.back() != ']') return std::nullopt;
-    KeyedQuery query;
     std::string_view rest = xpath;
     while (!rest.empty() && rest.front() == '/') {
         rest.remove_prefix(1);
-        auto step = TakeName(rest);
-        if (!step) return std::nullopt;
-        query.recordPath.push_back(std::move(*step));
+        if (!SkipName(rest)) return std::nullopt;
     }
     if (rest.empty() || rest.front() != '[') return std::nullopt;
     rest.remove_prefix(1);
-    auto field = TakeName(rest);
-    if (!field || rest.empty() || rest.front() != '=') return std::nullopt;
-    query.field = std::move(*field);
+    const size_t fieldStart = xpath.size() - rest.size();
+    if (!SkipName(rest) || rest.empty() || rest.front() != '=') return std::nullopt;
+    KeyedQuery query;
+    query.table = std::string(xpath.substr(0, xpath.size() - rest.size()));
+    query.fieldStart = fieldStart;
     rest.remove_prefix(1);
     rest.remove_suffix(1);  // the closing "]"
     if (!ReadValue(rest, query)) return std::nullopt;
     return query;
 }
 
+std::vector<std::string> KeyedQuery::RecordPath() const
+{
+    std::vector<std::string> steps;
+    const std::string_view path = std::string_view(table).substr(0, fieldStart - 1);  // up to "["
+    for (size_t start = 1; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        steps.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return steps;
+}
+
 bool IsPlainName(std::string_view xpath)
 {
-    std::string_view rest = xpath;
-    return TakeName(rest) && rest.empty();
+    if (xpath.empty() || !IsNameStart(static_cast<unsigned char>(xpath.front()))) return false;
+    for (const char c : xpath)
+        if (!IsNameChar(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 }  // namespace quorrin

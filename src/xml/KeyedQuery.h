@@ -12,11 +12,15 @@ namespace quorrin {
 struct KeyedQuery {
     enum class Match { Text, Number, Nothing };
 
-    std::vector<std::string> recordPath;  // element names from the document element down
-    std::string field;
+    std::string table;  // "/a/b/record[field": the record path and the field, as written
+    size_t fieldStart = 0;  // where the field's name starts in table
     Match match = Match::Nothing;
     std::string text;    // Match::Text: the string value compared
     double number = 0;   // Match::Number: the number compared
+
+    // Element names from the document element down to the records.
+    std::vector<std::string> RecordPath() const;
+    std::string Field() const { return table.substr(fieldStart); }
 };
 
 // The keyed query the XPath stands for; nullopt when it has another shape. An unquoted value

@@ -1,5 +1,7 @@
 #include "xml/XPathQueries.h"
 
+#include <cstring>
+
 #include "platform/Error.h"
 #include "xml/KeyedQuery.h"
 #include "xml/LibxmlErrors.h"
@@ -24,10 +26,13 @@ bool HasChildren(xmlNodePtr node)
 
 xmlNodePtr FirstChildNamed(xmlNodePtr parent, const std::string& name)
 {
-    for (xmlNodePtr child = parent->children; child; child = child->next)
-        if (child->type == XML_ELEMENT_NODE && child->ns == nullptr &&
-            name == reinterpret_cast<const char*>(child->name))
+    // A record has dozens of fields: most are told apart by their first letter.
+    for (xmlNodePtr child = parent->children; child; child = child->next) {
+        const auto* childName = reinterpret_cast<const char*>(child->name);
+        if (child->type == XML_ELEMENT_NODE && child->ns == nullptr && childName[0] == name[0] &&
+            std::strcmp(childName, name.c_str()) == 0)
             return child;
+    }
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <string_view>
 
 #include "platform/Error.h"
 
@@ -10,12 +11,27 @@ namespace quorrin {
 
 namespace {
 
-bool IsUtf8Name(const std::string& encoding)
+std::string FoldedName(const std::string& encoding)
 {
     std::string folded;
     for (char c : encoding)
         if (c != '-' && c != '_') folded += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return folded;
+}
+
+bool IsUtf8Name(const std::string& encoding)
+{
+    const std::string folded = FoldedName(encoding);
     return folded.empty() || folded == "UTF8";
+}
+
+// Single-byte encodings without shift states write ASCII as it is.
+bool KeepsAscii(const std::string& encoding)
+{
+    const std::string folded = FoldedName(encoding);
+    const auto startsWith = [&](std::string_view prefix) { return folded.rfind(prefix, 0) == 0; };
+    return startsWith("ISO8859") || startsWith("WINDOWS125") || startsWith("CP125") ||
+           startsWith("LATIN") || folded == "ASCII" || folded == "USASCII";
 }
 
 class Converter {
@@ -74,13 +90,11 @@ unsigned CodePoint(const char* at, size_t length)
 
 }  // namespace
 
-std::string EncodeDocument(const std::string& utf8, const std::string& encoding)
+namespace {
+
+// One stretch of the text; a character the encoding lacks becomes a character reference.
+void EncodeStretch(Converter& converter, const char* input, size_t left, std::string& out)
 {
-    if (IsUtf8Name(encoding)) return utf8;
-    Converter converter(encoding);
-    std::string out;
-    const char* input = utf8.data();
-    size_t left = utf8.size();
     while (!converter.Convert(input, left, out)) {
         const size_t length = std::min(Utf8Length(static_cast<unsigned char>(*input)), left);
         const std::string reference = "&#" + std::to_string(CodePoint(input, length)) + ";";
@@ -89,6 +103,34 @@ std::string EncodeDocument(const std::string& utf8, const std::string& encoding)
         converter.Convert(referenceInput, referenceLeft, out);
         input += length;
         left -= length;
+    }
+}
+
+bool IsAsciiByte(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+}  // namespace
+
+std::string EncodeDocument(const std::string& utf8, const std::string& encoding)
+{
+    if (IsUtf8Name(encoding)) return utf8;
+    Converter converter(encoding);
+    std::string out;
+    out.reserve(utf8.size());
+    if (!KeepsAscii(encoding)) {
+        EncodeStretch(converter, utf8.data(), utf8.size(), out);
+        return out;
+    }
+    // Only the stretches beyond ASCII go through the converter; a UTF-8 character never spans
+    // an ASCII byte.
+    const char* const end = utf8.data() + utf8.size();
+    for (const char* at = utf8.data(); at != end;) {
+        const char* const wide = std::find_if_not(at, end, IsAsciiByte);
+        out.append(at, wide);
+        at = std::find_if(wide, end, IsAsciiByte);
+        EncodeStretch(converter, wide, static_cast<size_t>(at - wide), out);
     }
     return out;
 }

@@ -89,6 +89,13 @@ int IndexAmongSiblings(xmlNodePtr node)
 
 std::string TextContent(xmlNodePtr node)
 {
+    // A field element holding one text is what nearly every read asks for.
+    if (node->type == XML_ELEMENT_NODE) {
+        const xmlNodePtr only = node->children;
+        if (!only) return "";
+        if (!only->next && only->type == XML_TEXT_NODE && only->content)
+            return reinterpret_cast<const char*>(only->content);
+    }
     xmlChar* content = xmlNodeGetContent(node);
     std::string text = content ? reinterpret_cast<const char*>(content) : "";
     xmlFree(content);

@@ -1,5 +1,6 @@
 #include "xml/XmlSerializer.h"
 
+#include <cstring>
 #include <memory>
 
 #include "xml/XmlDeclaration.h"
@@ -13,48 +14,67 @@ const char* Text(const xmlChar* text)
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-std::string QualifiedName(const xmlNs* ns, const xmlChar* name)
+void AppendQualifiedName(std::string& out, const xmlNs* ns, const xmlChar* name)
 {
-    if (ns && ns->prefix) return std::string(Text(ns->prefix)) + ":" + Text(name);
-    return Text(name);
+    if (ns && ns->prefix) {
+        out += Text(ns->prefix);
+        out += ':';
+    }
+    out += Text(name);
+}
+
+// Copies the runs between special characters whole: documents are mostly plain text.
+template <typename EscapeOne>
+void AppendEscaped(std::string& out, const char* text, const char* special, EscapeOne escape)
+{
+    while (*text) {
+        const size_t plain = std::strcspn(text, special);
+        out.append(text, plain);
+        text += plain;
+        if (*text) escape(out, *text++);
+    }
 }
 
 void AppendEscapedText(std::string& out, const char* text)
 {
-    for (; *text; ++text) {
-        switch (*text) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\r': out += "&#13;"; break;  // a bare CR would not survive a reparse
-        default: out += *text;
+    AppendEscaped(out, text, "&<>\r", [](std::string& to, char c) {
+        switch (c) {
+        case '&': to += "&amp;"; break;
+        case '<': to += "&lt;"; break;
+        case '>': to += "&gt;"; break;
+        default: to += "&#13;"; break;  // a bare CR would not survive a reparse
         }
-    }
+    });
 }
 
 void AppendEscapedAttribute(std::string& out, const char* text)
 {
-    for (; *text; ++text) {
-        switch (*text) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\t': out += "&#9;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        default: out += *text;
+    AppendEscaped(out, text, "&<>\"\t\n\r", [](std::string& to, char c) {
+        switch (c) {
+        case '&': to += "&amp;"; break;
+        case '<': to += "&lt;"; break;
+        case '>': to += "&gt;"; break;
+        case '"': to += "&quot;"; break;
+        case '\t': to += "&#9;"; break;
+        case '\n': to += "&#10;"; break;
+        default: to += "&#13;"; break;
         }
-    }
+    });
 }
 
 void AppendAttribute(std::string& out, xmlAttrPtr attribute)
 {
-    out += QualifiedName(attribute->ns, attribute->name) + "=\"";
-    xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute));
-    AppendEscapedAttribute(out, Text(value));
-    xmlFree(value);
-    out += "\"";
+    AppendQualifiedName(out, attribute->ns, attribute->name);
+    out += "=\"";
+    const xmlNodePtr only = attribute->children;
+    if (only && !only->next && only->type == XML_TEXT_NODE) {
+        AppendEscapedAttribute(out, Text(only->content));
+    } else {
+        xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute));
+        AppendEscapedAttribute(out, Text(value));
+        xmlFree(value);
+    }
+    out += '"';
 }
 
 void AppendCData(std::string& out, const char* text)
@@ -102,8 +122,8 @@ void AppendNode(Serialization& serial, xmlNodePtr node);
 void AppendElement(Serialization& serial, xmlNodePtr element)
 {
     std::string& out = serial.out;
-    const std::string name = QualifiedName(element->ns, element->name);
-    out += "<" + name;
+    out += '<';
+    AppendQualifiedName(out, element->ns, element->name);
     for (xmlNsPtr ns = element->nsDef; ns; ns = ns->next) {
         out += ns->prefix ? std::string(" xmlns:") + Text(ns->prefix) + "=\"" : " xmlns=\"";
         AppendEscapedAttribute(out, Text(ns->href));
@@ -122,7 +142,9 @@ void AppendElement(Serialization& serial, xmlNodePtr element)
         AppendNode(serial, child);
         serial.NodeDone();
     }
-    out += "</" + name + ">";
+    out += "</";
+    AppendQualifiedName(out, element->ns, element->name);
+    out += '>';
 }
 
 void AppendDocument(Serialization& serial, xmlNodePtr document)

@@ -6,10 +6,12 @@ namespace quorrin {
 
 namespace {
 
-bool AnyKeywordIn(std::string_view text, const ArgusKeywordCode& row)
+// The text is folded once for every keyword of the table.
+bool AnyKeywordIn(std::string_view foldedText, const ArgusKeywordCode& row)
 {
     for (std::string_view keyword : row.Keywords) {
-        if (!keyword.empty() && AnsiPosNoCase(text, keyword) != std::string_view::npos) return true;
+        if (!keyword.empty() && foldedText.find(AnsiLowerCase(keyword)) != std::string_view::npos)
+            return true;
     }
     return false;
 }
@@ -18,9 +20,10 @@ bool AnyKeywordIn(std::string_view text, const ArgusKeywordCode& row)
 
 std::string ArgusCodesFound(std::string_view text, std::span<const ArgusKeywordCode> table)
 {
+    const std::string foldedText = AnsiLowerCase(text);
     std::string codes;
     for (const ArgusKeywordCode& row : table) {
-        if (!AnyKeywordIn(text, row)) continue;
+        if (!AnyKeywordIn(foldedText, row)) continue;
         if (!codes.empty()) codes += ',';
         codes += row.Code;
     }
