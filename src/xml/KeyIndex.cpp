@@ -1,5 +1,6 @@
 #include "xml/KeyIndex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -39,23 +40,25 @@ void AddOnce(std::vector<xmlNodePtr>& records, xmlNodePtr record)
 }
 
 // Element names from the document element down to the node (to its parent element for other
-// kinds of node); nullopt for a node that is not in the document.
-std::optional<std::vector<std::string>> ElementPath(xmlNodePtr node)
+// kinds of node); nullopt for a node that is not in the document. The names stay the nodes'
+// own: every field written in a walk asks this.
+std::optional<std::vector<const char*>> ElementPath(xmlNodePtr node)
 {
-    std::vector<std::string> reversed;
+    std::vector<const char*> reversed;
     if (node->type != XML_ELEMENT_NODE && node->type != XML_DOCUMENT_NODE) node = node->parent;
     for (; node; node = node->parent) {
-        if (node->type == XML_DOCUMENT_NODE) return std::vector<std::string>(reversed.rbegin(), reversed.rend());
-        if (node->type == XML_ELEMENT_NODE) reversed.emplace_back(Name(node));
+        if (node->type == XML_DOCUMENT_NODE) return std::vector<const char*>(reversed.rbegin(), reversed.rend());
+        if (node->type == XML_ELEMENT_NODE) reversed.push_back(Name(node));
     }
     return std::nullopt;
 }
 
-bool IsPrefix(const std::vector<std::string>& shorter, const std::vector<std::string>& longer)
+// One path starts with the other.
+bool OnOneLine(const std::vector<const char*>& changed, const std::vector<std::string>& keyPath)
 {
-    if (shorter.size() > longer.size()) return false;
-    for (size_t i = 0; i < shorter.size(); ++i)
-        if (shorter[i] != longer[i]) return false;
+    const size_t common = std::min(changed.size(), keyPath.size());
+    for (size_t i = 0; i < common; ++i)
+        if (keyPath[i] != changed[i]) return false;
     return true;
 }
 
@@ -102,9 +105,7 @@ void KeyIndex::NoteChange(xmlNodePtr node)
     const auto changed = ElementPath(node);
     if (!changed) return;  // outside the document: no table lists it
     for (auto table = tables_.begin(); table != tables_.end();) {
-        const bool touched = IsPrefix(*changed, table->second.keyPath) ||
-                             IsPrefix(table->second.keyPath, *changed);
-        table = touched ? tables_.erase(table) : std::next(table);
+        table = OnOneLine(*changed, table->second.keyPath) ? tables_.erase(table) : std::next(table);
     }
 }
 
