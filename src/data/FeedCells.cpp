@@ -1,7 +1,5 @@
 #include "data/FeedCells.h"
 
-#include "platform/Ansi.h"
-
 namespace quorrin {
 
 namespace {
@@ -24,7 +22,13 @@ void AppendCsvCell(std::string& line, std::string_view cell)
 void AppendQuotedCell(QuotedRows& rows, int32_t voCount, std::string_view value,
                       std::string_view columnName)
 {
-    AppendQuoted(rows.Row, ReplaceAll(ReplaceAll(value, "\"", ""), ";", "."));
+    // Quotes are dropped and semicolons become full stops, in one pass over the value.
+    std::string& row = rows.Row;
+    row += '"';
+    for (const char c : value) {
+        if (c != '"') row += c == ';' ? '.' : c;
+    }
+    row += "\";";
     if (voCount == 1) AppendQuoted(rows.Header, columnName);
 }
 

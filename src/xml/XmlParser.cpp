@@ -43,6 +43,8 @@ bool IsWhitespaceOnly(const xmlChar* text)
 
 bool PreservesSpace(xmlNodePtr element, bool inherited)
 {
+    // Without attributes of its own or a DTD to give it defaults, an element cannot say.
+    if (!element->properties && !element->doc->intSubset && !element->doc->extSubset) return inherited;
     xmlChar* space = xmlGetNsProp(element, reinterpret_cast<const xmlChar*>("space"), XML_XML_NAMESPACE);
     if (!space) return inherited;
     const bool preserve = xmlStrEqual(space, reinterpret_cast<const xmlChar*>("preserve"));

@@ -1,14 +1,12 @@
 #include "partners/largus/ArgusCell.h"
 
-#include "platform/Ansi.h"
-
 namespace quorrin {
 
 void AppendArgusCell(std::string& line, std::string_view value)
 {
     if (!line.empty()) line += ';';
     line += '"';
-    line += ReplaceAll(value, "\"", " ");
+    for (const char c : value) line += c == '"' ? ' ' : c;
     line += '"';
 }
 
