@@ -1,5 +1,5 @@
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -24,7 +24,10 @@ Decimal ToDecimal(double magnitude)
     Decimal decimal;
     if (magnitude == 0) return decimal;
     char text[32];
-    std::snprintf(text, sizeof text, "%.*e", kSignificantDigits - 1, magnitude);
+    // Correctly rounded like printf's "%.14e", without its cost (every price cell asks this).
+    const auto written =
+        std::to_chars(text, text + sizeof text - 1, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
+    *written.ptr = '\0';
     const std::string_view form(text);
     const size_t e = form.find('e');
     decimal.digits = std::string(1, form[0]) + std::string(form.substr(2, e - 2));
