@@ -6,7 +6,11 @@ void AppendArgusCell(std::string& line, std::string_view value)
 {
     if (!line.empty()) line += ';';
     line += '"';
-    for (const char c : value) line += c == '"' ? ' ' : c;
+    for (size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
+        line.append(value.substr(0, quote));
+        line += ' ';
+    }
+    line.append(value);
     line += '"';
 }
 

@@ -27,5 +27,19 @@ TEST(AppendQuotedCell, QuotesTheCleanedValueAndNamesTheColumnForTheFirstVehicleO
     EXPECT_EQ(second.Header, "");
 }
 
+TEST(AppendQuotedCell, CleansQuotesAndSemicolonsWhereverTheyStand)
+{
+    const struct {
+        std::string value, cell;
+    } cases[] = {
+        {"\"", "\"\";"}, {";", "\".\";"}, {"\";\"", "\".\";"}, {"a;;b\"", "\"a..b\";"}, {"\"\"x", "\"x\";"},
+    };
+    for (const auto& c : cases) {
+        QuotedRows rows;
+        AppendQuotedCell(rows, 2, c.value, "T");
+        EXPECT_EQ(rows.Row, c.cell) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace quorrin

@@ -22,6 +22,9 @@ TEST(ArgusCell, DoubleQuoteBecomesBlank)
     std::string line;
     AppendArgusCell(line, "90 \"Business\"");
     EXPECT_EQ(line, "\"90  Business \"");
+    line.clear();
+    AppendArgusCell(line, "\"\"x\"");
+    EXPECT_EQ(line, "\"  x \"");
 }
 
 TEST(ArgusCell, KeepsWindows1252Bytes)
