@@ -24,6 +24,10 @@ struct FtpClient::Impl {
     StatusHandler onStatus;
     Pumping pumping = Pumping::WindowMessages;
     CURL* curl = nullptr;
+    // Transfers run on this multi handle, which also keeps the connection between them. The
+    // easy handle stays attached after a transfer, so that its connection can be asked about.
+    CURLM* multi = nullptr;
+    bool attached = false;
     FtpAddress address;
     std::string username;
     std::string password;
@@ -36,9 +40,18 @@ struct FtpClient::Impl {
 
     void Close()
     {
+        Detach();
+        if (multi) curl_multi_cleanup(multi);
         if (curl) curl_easy_cleanup(curl);
+        multi = nullptr;
         curl = nullptr;
         folder.clear();
+    }
+
+    void Detach()
+    {
+        if (attached) curl_multi_remove_handle(multi, curl);
+        attached = false;
     }
 
     void RequireConnection() const
@@ -82,6 +95,7 @@ struct FtpClient::Impl {
     // and libcurl's knowledge of its folder survive the reset.
     void Prepare(const std::string& url)
     {
+        Detach();
         curl_easy_reset(curl);
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -116,8 +130,28 @@ struct FtpClient::Impl {
     void Perform()
     {
         errorText[0] = '\0';
-        const CURLcode code = curl_easy_perform(curl);
+        const CURLcode code = Run();
         if (code != CURLE_OK) throw Error(errorText[0] ? errorText : curl_easy_strerror(code));
+    }
+
+    // This libcurl leaves the wait before it opens an FTP data connection to its one-second
+    // default, which curl_easy_perform sits out on every transfer; here no wait is longer than
+    // a few milliseconds, and a socket that becomes ready ends it at once.
+    CURLcode Run()
+    {
+        constexpr int kLongestWaitMs = 5;
+        if (curl_multi_add_handle(multi, curl) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+        attached = true;
+        for (int running = 1; running;) {
+            const CURLMcode step = curl_multi_perform(multi, &running);
+            if (step != CURLM_OK) throw Error(curl_multi_strerror(step));
+            if (running) curl_multi_poll(multi, nullptr, 0, kLongestWaitMs, nullptr);
+        }
+        CURLcode result = CURLE_OK;
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl) result = message->data.result;
+        return result;
     }
 
     // Sends one command in the current folder and returns the server's last reply line. A
@@ -160,7 +194,11 @@ void FtpClient::Connect()
     impl_->password = Password;
     impl_->timeouts = Timeouts;
     impl_->curl = curl_easy_init();
-    if (!impl_->curl) throw Error("Out of memory");
+    impl_->multi = curl_multi_init();
+    if (!impl_->curl || !impl_->multi) {
+        impl_->Close();
+        throw Error("Out of memory");
+    }
     try {
         // A request for the login folder without a listing: connect, USER, PASS, PWD.
         impl_->Prepare(FtpUrl(impl_->address, ""));
