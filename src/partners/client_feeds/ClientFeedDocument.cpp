@@ -1,5 +1,6 @@
 #include "partners/client_feeds/ClientFeedDocument.h"
 
+#include "data/DocumentReload.h"
 #include "partners/sitautopro/FeedElementCuts.h"
 #include "platform/Ansi.h"
 
@@ -30,19 +31,20 @@ void FillClient(const IXMLCursor& client, const IXMLCursor& clientDocument)
 
 }  // namespace
 
-IXMLCursor BuildClientFeed(const IXMLCursor& clientDocument, const std::string& clientCode)
+IXMLCursor BuildClientFeed(IXMLCursor clientDocument, const std::string& clientCode)
 {
-    const IXMLCursor feed = TXMLCursor::Create();
+    IXMLCursor feed = TXMLCursor::Create();
     feed->LoadXML("<?xml version=\"1.0\"?><CLIENT/>");
     feed->SetAttribute("CODE", AnsiToUtf8(clientCode));
     FillClient(feed, clientDocument);
+    clientDocument.reset();
     CutElements(feed, "InfosSRS", StartTag::WithAttributes);
     for (const char* field : kInternalFields) CutElements(feed, field, StartTag::Plain);
     RenameElements(feed, "LIBELLEVILLE", "VILLE");
 
-    const std::string text = ReplaceAllNoCase(Utf8ToAnsi(feed->XML()), "<?xml version=\"1.0\"?>",
-                                              kFeedDeclaration);
-    feed->LoadXML(AnsiToUtf8(text));
+    const std::string text = Utf8ToAnsi(feed->XML());
+    ReloadDocument(feed, AnsiToUtf8(ReplaceAllNoCase(text, "<?xml version=\"1.0\"?>",
+                                                     kFeedDeclaration)));
     return feed;
 }
 
