@@ -56,9 +56,8 @@ constexpr std::string_view kPasswordEnd = "</password>";
 
 }  // namespace
 
-std::string EditFeedText(std::string_view documentText, bool rad1)
+std::string EditFeedText(std::string text, bool rad1)
 {
-    std::string text(documentText);
     for (const FeedTextEdit& edit : kEdits) {
         if (edit.Rad1Only && !rad1) continue;
         text = edit.Kind == Cut ? CutElementRun(text, edit.First, edit.Second)

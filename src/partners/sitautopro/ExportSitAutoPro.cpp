@@ -33,6 +33,8 @@ void PrepareVehicles(TForm1& form, const IXMLCursor& document)
         ++form.Counters.VoCount;
         PrepareVehicle(form, vehicles);
     }
+    // The last site looked up would hold the loaded tree through every reload.
+    form.CurrentSite.reset();
 }
 
 // Excluded vehicles stay in the document, marked; each client feed leaves them out and counts
