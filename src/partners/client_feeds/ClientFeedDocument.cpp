@@ -10,8 +10,13 @@ namespace {
 
 constexpr const char* kFeedDeclaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\" ?>";
 
-constexpr const char* kInternalFields[] = {"CODECLIENT", "TypeVO", "FlagExclusion", "idVO",
-                                           "InfoVille",  "RefSite", "RefExpo",      "remise"};
+// The site table, then the fields only the procedure needs.
+constexpr ElementCut kInternalElements[] = {
+    {"InfosSRS", StartTag::WithAttributes}, {"CODECLIENT", StartTag::Plain},
+    {"TypeVO", StartTag::Plain},            {"FlagExclusion", StartTag::Plain},
+    {"idVO", StartTag::Plain},              {"InfoVille", StartTag::Plain},
+    {"RefSite", StartTag::Plain},           {"RefExpo", StartTag::Plain},
+    {"remise", StartTag::Plain}};
 
 // The record sets dissolve into the CLIENT root: first what the coordinates set holds, then
 // any other group but the site table, then the vehicles as adverts.
@@ -38,8 +43,7 @@ IXMLCursor BuildClientFeed(IXMLCursor clientDocument, const std::string& clientC
     feed->SetAttribute("CODE", AnsiToUtf8(clientCode));
     FillClient(feed, clientDocument);
     clientDocument.reset();
-    CutElements(feed, "InfosSRS", StartTag::WithAttributes);
-    for (const char* field : kInternalFields) CutElements(feed, field, StartTag::Plain);
+    CutEachElement(feed, kInternalElements);
     RenameElements(feed, "LIBELLEVILLE", "VILLE");
 
     const std::string text = Utf8ToAnsi(feed->XML());

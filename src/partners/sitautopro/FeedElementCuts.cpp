@@ -1,5 +1,7 @@
 #include "partners/sitautopro/FeedElementCuts.h"
 
+#include <libxml/tree.h>
+
 namespace quorrin::gateway {
 
 namespace {
@@ -10,9 +12,28 @@ std::string WrittenInFull(const std::string& name, StartTag startTag)
     return name + (startTag == StartTag::Plain ? "[not(@*)]" : "[@*]") + "[node()]";
 }
 
-void DeleteEach(const IXMLCursor& nodes)
+bool IsInDocument(xmlNodePtr node)
 {
-    for (; !nodes->Eof(); nodes->Next()) nodes->Delete();
+    for (; node; node = node->parent)
+        if (node->type == XML_DOCUMENT_NODE) return true;
+    return false;
+}
+
+// What WrittenInFull selects, for a node still in the document.
+bool IsWrittenInFull(xmlNodePtr node, const ElementCut& cut)
+{
+    return node->type == XML_ELEMENT_NODE && !node->ns &&
+           xmlStrEqual(node->name, reinterpret_cast<const xmlChar*>(cut.Name)) &&
+           (cut.Tag == StartTag::Plain) == !node->properties && node->children &&
+           IsInDocument(node);
+}
+
+std::string AnyOfNames(std::span<const ElementCut> cuts)
+{
+    std::string path = "//*[";
+    for (const ElementCut& cut : cuts)
+        path += std::string(&cut == cuts.data() ? "" : " or ") + "self::" + cut.Name;
+    return path + "]";
 }
 
 // The `last` sibling that ends a run starting at the cursor's element; nullptr when none.
@@ -38,9 +59,15 @@ void DeleteSiblingsThrough(const IXMLCursor& first, xmlNodePtr end)
 
 }  // namespace
 
-void CutElements(const IXMLCursor& document, const std::string& name, StartTag startTag)
+void CutEachElement(const IXMLCursor& document, std::span<const ElementCut> cuts)
 {
-    DeleteEach(document->Select("//" + WrittenInFull(name, startTag)));
+    const IXMLCursor candidates = document->Select(AnyOfNames(cuts));
+    for (const ElementCut& cut : cuts) {
+        for (int32_t index = 0; index < candidates->Count(); ++index) {
+            candidates->MoveTo(index);
+            if (IsWrittenInFull(candidates->XMLDOMNode(), cut)) candidates->Delete();
+        }
+    }
 }
 
 void CutElementRuns(const IXMLCursor& document, const std::string& first,
