@@ -18,6 +18,15 @@ constexpr ElementCut kInternalElements[] = {
     {"RefSite", StartTag::Plain},           {"RefExpo", StartTag::Plain},
     {"remise", StartTag::Plain}};
 
+// An ANNONCE holding the vehicle's fields, made in a document of its own: made as a child of
+// the CLIENT root, each would come with a cursor listing every advert made before it.
+IXMLCursor Advert(const IXMLCursor& vehicle)
+{
+    const IXMLCursor advert = TXMLCursor::Create()->AppendChild("ANNONCE", "");
+    advert->AppendXMLCursor(vehicle->Select("*"));
+    return advert;
+}
+
 // The record sets dissolve into the CLIENT root: first what the coordinates set holds, then
 // any other group but the site table, then the vehicles as adverts.
 void FillClient(const IXMLCursor& client, const IXMLCursor& clientDocument)
@@ -28,7 +37,7 @@ void FillClient(const IXMLCursor& client, const IXMLCursor& clientDocument)
     for (const IXMLCursor node = clientDocument->Select("/document/DataVOS/node()"); !node->Eof();
          node->Next()) {
         if (node->NodeName() == "DataVO")
-            client->AppendChild("ANNONCE", "")->AppendXMLCursor(node->Select("*"));
+            client->AppendXMLCursor(Advert(node));
         else
             client->AppendXMLCursor(node->Select("."));
     }
