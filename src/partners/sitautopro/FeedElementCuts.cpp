@@ -1,5 +1,7 @@
 #include "partners/sitautopro/FeedElementCuts.h"
 
+#include <vector>
+
 #include <libxml/tree.h>
 
 namespace quorrin::gateway {
@@ -20,20 +22,21 @@ bool IsInDocument(xmlNodePtr node)
 }
 
 // What WrittenInFull selects, for a node still in the document.
-bool IsWrittenInFull(xmlNodePtr node, const ElementCut& cut)
+bool IsWrittenInFull(xmlNodePtr node, StartTag startTag)
 {
-    return node->type == XML_ELEMENT_NODE && !node->ns &&
-           xmlStrEqual(node->name, reinterpret_cast<const xmlChar*>(cut.Name)) &&
-           (cut.Tag == StartTag::Plain) == !node->properties && node->children &&
+    return (startTag == StartTag::Plain) == !node->properties && node->children &&
            IsInDocument(node);
 }
 
-std::string AnyOfNames(std::span<const ElementCut> cuts)
+// The cut of that element's name, or cuts.size(); only elements outside any namespace answer to
+// a plain name.
+size_t CutNamed(xmlNodePtr element, std::span<const ElementCut> cuts)
 {
-    std::string path = "//*[";
-    for (const ElementCut& cut : cuts)
-        path += std::string(&cut == cuts.data() ? "" : " or ") + "self::" + cut.Name;
-    return path + "]";
+    if (element->ns) return cuts.size();
+    for (size_t cut = 0; cut < cuts.size(); ++cut)
+        if (xmlStrEqual(element->name, reinterpret_cast<const xmlChar*>(cuts[cut].Name)))
+            return cut;
+    return cuts.size();
 }
 
 // The `last` sibling that ends a run starting at the cursor's element; nullptr when none.
@@ -61,11 +64,17 @@ void DeleteSiblingsThrough(const IXMLCursor& first, xmlNodePtr end)
 
 void CutEachElement(const IXMLCursor& document, std::span<const ElementCut> cuts)
 {
-    const IXMLCursor candidates = document->Select(AnyOfNames(cuts));
-    for (const ElementCut& cut : cuts) {
-        for (int32_t index = 0; index < candidates->Count(); ++index) {
-            candidates->MoveTo(index);
-            if (IsWrittenInFull(candidates->XMLDOMNode(), cut)) candidates->Delete();
+    const IXMLCursor elements = document->Select("//*");
+    std::vector<std::vector<int32_t>> positionsByCut(cuts.size());
+    for (int32_t position = 0; position < elements->Count(); ++position) {
+        elements->MoveTo(position);
+        const size_t cut = CutNamed(elements->XMLDOMNode(), cuts);
+        if (cut < cuts.size()) positionsByCut[cut].push_back(position);
+    }
+    for (size_t cut = 0; cut < cuts.size(); ++cut) {
+        for (const int32_t position : positionsByCut[cut]) {
+            elements->MoveTo(position);
+            if (IsWrittenInFull(elements->XMLDOMNode(), cuts[cut].Tag)) elements->Delete();
         }
     }
 }
