@@ -21,7 +21,7 @@ bool IsInDocument(xmlNodePtr node)
     return false;
 }
 
-// What WrittenInFull selects, for a node still in the document.
+// Whether WrittenInFull would select an element of the cut's name: one still in the document.
 bool IsWrittenInFull(xmlNodePtr node, StartTag startTag)
 {
     return (startTag == StartTag::Plain) == !node->properties && node->children &&
