@@ -1,5 +1,8 @@
 #include "partners/client_feeds/ExportClientFeeds.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/ClosingJournal.h"
 #include "app/DatedNames.h"
 #include "app/RunArchive.h"
@@ -21,6 +24,22 @@ namespace quorrin::gateway {
 
 namespace {
 
+// A coordinates record as the stage needs it.
+struct ClientRecord {
+    std::string Type;
+    std::string Code;
+};
+
+std::vector<ClientRecord> ReadClientRecords(const IXMLCursor& document)
+{
+    std::vector<ClientRecord> records;
+    for (const IXMLCursor client = document->Select(exportdata::ClientsPath); !client->Eof();
+         client->Next())
+        records.push_back({ClientType(ReadField(client, exportdata::field::TypeVO)),
+                           ReadField(client, exportdata::field::CODECLIENT)});
+    return records;
+}
+
 // What the stage carries from one client record to the next.
 struct Deliveries {
     ItemList HandledKeys;
@@ -29,11 +48,11 @@ struct Deliveries {
 };
 
 // The client's feed and its dated copy, both in ISO-8859-15.
-void WriteClientFeed(const TForm1& form, const IXMLCursor& clientDocument,
+void WriteClientFeed(const TForm1& form, IXMLCursor clientDocument,
                      const std::string& clientCode, const ClientSection& section,
                      const std::string& clientKey, const DateTime& runTime)
 {
-    const IXMLCursor feed = BuildClientFeed(clientDocument, clientCode);
+    const IXMLCursor feed = BuildClientFeed(std::move(clientDocument), clientCode);
     feed->Save(WorkingFilePath(section.FileResult));
     feed->Save(WorkingFilePath(WindowsFileName(
         DatedName(form.PartnerName + "-" + clientKey + "-", "yyyymmdd", runTime, ".xml"))));
@@ -51,11 +70,11 @@ std::string PackClientFeed(TForm1& form, const ClientSection& section)
     return archivePath;
 }
 
-void ServeClient(TForm1& form, const IXMLCursor& client, const std::string& datedDocumentPath,
+void ServeClient(TForm1& form, const ClientRecord& client, const std::string& datedDocumentPath,
                  const DateTime& runTime, Deliveries& deliveries)
 {
-    const std::string type = ClientType(ReadField(client, exportdata::field::TypeVO));
-    const std::string code = ReadField(client, exportdata::field::CODECLIENT);
+    const std::string& type = client.Type;
+    const std::string& code = client.Code;
     form.FtpDebugSuffix = " - " + code;
     const ClientSection section = ReadClientSection(form, code);
     UseClientServer(form, section);
@@ -63,7 +82,7 @@ void ServeClient(TForm1& form, const IXMLCursor& client, const std::string& date
     if (deliveries.HandledKeys.Contains(key)) return;
     deliveries.HandledKeys.Add(key);
 
-    const IXMLCursor clientDocument = TXMLCursor::Create();
+    IXMLCursor clientDocument = TXMLCursor::Create();
     clientDocument->Load(datedDocumentPath);
 
     const ItemList cities = KeepClientCoordinates(clientDocument, code, type, key);
@@ -72,7 +91,7 @@ void ServeClient(TForm1& form, const IXMLCursor& client, const std::string& date
     deliveries.Totals += counts;
     deliveries.Summary += KeySummary(key, type, counts);
 
-    WriteClientFeed(form, clientDocument, code, section, key, runTime);
+    WriteClientFeed(form, std::move(clientDocument), code, section, key, runTime);
     const std::string archivePath = PackClientFeed(form, section);
     // Each client may have a server of its own: no connection outlives its delivery.
     deliveries.Summary += DeliverByFtp(form, archivePath, false) + section.FileResult + ", ";
@@ -80,12 +99,13 @@ void ServeClient(TForm1& form, const IXMLCursor& client, const std::string& date
 
 }  // namespace
 
-void ExportClientFeeds(TForm1& form, const IXMLCursor& document,
-                       const std::string& datedDocumentPath, const DateTime& runTime)
+void ExportClientFeeds(TForm1& form, IXMLCursor document, const std::string& datedDocumentPath,
+                       const DateTime& runTime)
 {
+    const std::vector<ClientRecord> clients = ReadClientRecords(document);
+    document.reset();
     Deliveries deliveries;
-    for (const IXMLCursor client = document->Select(exportdata::ClientsPath); !client->Eof();
-         client->Next())
+    for (const ClientRecord& client : clients)
         ServeClient(form, client, datedDocumentPath, runTime, deliveries);
     RestartJournal(form);
     form.WriteJournal(deliveries.Summary + TotalSummary(deliveries.Totals));

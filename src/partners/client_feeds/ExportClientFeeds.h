@@ -17,8 +17,9 @@ namespace quorrin::gateway {
 // written as its feed and a dated copy in the working folder, packed into its archive and
 // delivered to the client's own FTP account on a connection of its own. A key already
 // delivered, or one without vehicles, sends nothing. The journal then starts afresh with one
-// line that sums up every delivery.
-void ExportClientFeeds(TForm1& form, const IXMLCursor& document,
-                       const std::string& datedDocumentPath, const DateTime& runTime);
+// line that sums up every delivery. The stage takes the document over and lets it go once it
+// has read the coordinates records: the client copies come from the saved file.
+void ExportClientFeeds(TForm1& form, IXMLCursor document, const std::string& datedDocumentPath,
+                       const DateTime& runTime);
 
 }  // namespace quorrin::gateway

@@ -38,10 +38,15 @@ std::string LongEmptyForm(const std::string& name)
     return "<" + name + "></" + name + ">";
 }
 
+// Every from in the text replaced by to; the text stays as it is when it holds none.
+void ReplaceWherePresent(std::string& text, const std::string& from, const std::string& to)
+{
+    if (text.find(from) != std::string::npos) text = ReplaceAll(text, from, to);
+}
+
 }  // namespace
 
-std::string CutElementRun(std::string_view text, std::string_view opening,
-                          std::string_view closing)
+std::string CutElementRun(std::string text, std::string_view opening, std::string_view closing)
 {
     std::vector<std::string> names;
     for (const std::string_view marker : {opening, closing}) {
@@ -50,13 +55,12 @@ std::string CutElementRun(std::string_view text, std::string_view opening,
     }
     // Serialised documents write no element as "<Name></Name>", so the long form of an empty
     // element that survives the cut can safely go back to its empty form.
-    std::string expanded(text);
     for (const std::string& name : names)
-        expanded = ReplaceAll(expanded, EmptyForm(name), LongEmptyForm(name));
-    std::string cut = CutBetweenTags(expanded, opening, closing, "");
+        ReplaceWherePresent(text, EmptyForm(name), LongEmptyForm(name));
+    if (text.find(opening) != std::string::npos) text = CutBetweenTags(text, opening, closing, "");
     for (const std::string& name : names)
-        cut = ReplaceAll(cut, LongEmptyForm(name), EmptyForm(name));
-    return cut;
+        ReplaceWherePresent(text, LongEmptyForm(name), EmptyForm(name));
+    return text;
 }
 
 }  // namespace quorrin

@@ -12,7 +12,7 @@ namespace quorrin {
 // empty loses exactly its run like every other record, where a cut would otherwise pass it by
 // or reach into the next record.
 // Other markers ("<LibelleSociete", "<InfosSRS ") are searched for as they are.
-std::string CutElementRun(std::string_view text, std::string_view opening,
-                          std::string_view closing);
+// A step with nothing to do leaves the text where it is instead of copying it.
+std::string CutElementRun(std::string text, std::string_view opening, std::string_view closing);
 
 }  // namespace quorrin

@@ -1,5 +1,7 @@
 #include "partners/infopress/ExportInfoPress.h"
 
+#include <utility>
+
 #include "app/ClosingJournal.h"
 #include "app/ConnectionSettings.h"
 #include "app/DatedNames.h"
@@ -8,6 +10,7 @@
 #include "app/TForm1.h"
 #include "app/VehicleWalk.h"
 #include "app/WorkingFolder.h"
+#include "data/DocumentReload.h"
 #include "data/ExportDataDocument.h"
 #include "delivery/DeliverByFtp.h"
 #include "delivery/TZip.h"
@@ -52,23 +55,31 @@ void RewriteAdverts(TForm1& form, const IXMLCursor& document, const AdvertOption
         ++form.Counters.VoCount;
         RewriteAdvertRecord(form, document, vehicles, options);
     }
+    // The last site looked up would hold the loaded tree through every reload.
+    form.CurrentSite.reset();
 }
 
 // The feed file is saved at each stage, so a text that no longer parses after the edits leaves
 // the last document that did.
-void WriteFeed(TForm1& form, const IXMLCursor& document, const std::string& feedPath, bool rad1)
+// While the text is edited the document's tree is not needed: it goes once saved.
+void WriteFeed(TForm1& form, IXMLCursor& document, const std::string& feedPath, bool rad1)
 {
     document->Save(feedPath);
     RemoveLookupGroups(form, document);
-    const std::string documentText = document->XML();
-    document->LoadXML(documentText);
-    document->Save(feedPath);
+    std::string text;
+    {
+        const std::string documentText = document->XML();
+        ReloadDocument(document, documentText);
+        document->Save(feedPath);
+        document.reset();
+        text = Utf8ToAnsi(documentText);
+    }
 
-    const std::string text = EditFeedText(Utf8ToAnsi(documentText), rad1);
+    text = EditFeedText(std::move(text), rad1);
     // The journal is read by more people than the partner: the account password stays out.
     form.WriteJournal("Result : " + MaskPasswords(text));
     form.WriteJournal(Ansi("Après Remplacements"));
-    document->LoadXML(AnsiToUtf8(text));
+    ReloadDocument(document, AnsiToUtf8(text));
     form.WriteJournal("Avant Enregistrement");
     document->Save(feedPath);
 }
@@ -100,7 +111,7 @@ void ExportInfoPress(TForm1& form, const std::string& which)
     PrepareWorkingFolder();
     FillConnectionEdits(form);
     const AdvertOptions options = ReadAdvertOptions(form, which);
-    const IXMLCursor document = OpenInfoPressDocument(which);
+    IXMLCursor document = OpenInfoPressDocument(which);
     ResetRunCounters(form);
 
     RewriteAdverts(form, document, options);

@@ -1,6 +1,7 @@
 #include "partners/infopress/FeedTextEdits.h"
 
 #include <array>
+#include <utility>
 
 #include "partners/infopress/ElementRunCut.h"
 #include "platform/Ansi.h"
@@ -56,12 +57,11 @@ constexpr std::string_view kPasswordEnd = "</password>";
 
 }  // namespace
 
-std::string EditFeedText(std::string_view documentText, bool rad1)
+std::string EditFeedText(std::string text, bool rad1)
 {
-    std::string text(documentText);
     for (const FeedTextEdit& edit : kEdits) {
         if (edit.Rad1Only && !rad1) continue;
-        text = edit.Kind == Cut ? CutElementRun(text, edit.First, edit.Second)
+        text = edit.Kind == Cut ? CutElementRun(std::move(text), edit.First, edit.Second)
                                 : ReplaceAllNoCase(text, edit.First, edit.Second);
     }
     return ReplaceAllNoCase(text, kPrefixRemoved, "");

@@ -11,7 +11,7 @@ namespace quorrin {
 // names (Rad1: TRAQUEANNONCES_XML holding one "annonces" per vehicle; InfoPress: "annonces"
 // holding one "annonce" each), the declaration names ISO-8859-15 and every "Rad1_" goes.
 // Windows-1252.
-std::string EditFeedText(std::string_view documentText, bool rad1);
+std::string EditFeedText(std::string documentText, bool rad1);
 
 // The text with the content of every password element shown as "********", for the journal.
 std::string MaskPasswords(std::string_view feedText);

@@ -3,25 +3,11 @@
 #include "app/TForm1.h"
 #include "app/VehicleWalk.h"
 #include "data/ExportDataDocument.h"
+#include "data/PhotoSlotFiller.h"
 #include "data/RecordFields.h"
 #include "platform/Ansi.h"
 
 namespace quorrin {
-
-namespace {
-
-void FillFirstEmptySlot(const IXMLCursor& vehicle, std::string (*slotName)(int), int slots,
-                        const std::string& address)
-{
-    for (int slot = 1; slot <= slots; ++slot) {
-        if (vehicle->GetValue(slotName(slot)).empty()) {
-            WriteField(vehicle, slotName(slot), address);
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 std::string PhotoSlot(int slot)
 {
@@ -37,6 +23,8 @@ void AttachPhotoAddresses(TForm1& form, const IXMLCursor& document)
 {
     const IXMLCursor link = document->Select(exportdata::PhotosPath);
     form.WriteJournal(Ansi("Après premier Select LiensImages"));
+    PhotoSlotFiller photoSlots(PhotoSlot, kPhotoSlots);
+    PhotoSlotFiller rad1PhotoSlots(Rad1PhotoSlot, kRad1PhotoSlots);
     for (; !link->Eof(); NextRecord(link)) {
         ++form.Counters.PhotoCount;
         const IXMLCursor vehicle =
@@ -44,8 +32,8 @@ void AttachPhotoAddresses(TForm1& form, const IXMLCursor& document)
         if (vehicle->Eof()) continue;
         const std::string address =
             form.URLImages + "/" + ReadField(link, exportdata::field::NomImage) + ".jpg";
-        FillFirstEmptySlot(vehicle, PhotoSlot, kPhotoSlots, address);
-        FillFirstEmptySlot(vehicle, Rad1PhotoSlot, kRad1PhotoSlots, address);
+        photoSlots.FillFirstEmpty(vehicle, address);
+        rad1PhotoSlots.FillFirstEmpty(vehicle, address);
     }
 }
 

@@ -1,11 +1,14 @@
 #include "partners/sitautopro/ExportSitAutoPro.h"
 
+#include <utility>
+
 #include "app/ConnectionSettings.h"
 #include "app/DatedNames.h"
 #include "app/DocumentCleanup.h"
 #include "app/TForm1.h"
 #include "app/VehicleWalk.h"
 #include "app/WorkingFolder.h"
+#include "data/DocumentReload.h"
 #include "data/ExportDataDocument.h"
 #include "data/RecordFields.h"
 #include "partners/client_feeds/ExportClientFeeds.h"
@@ -30,6 +33,8 @@ void PrepareVehicles(TForm1& form, const IXMLCursor& document)
         ++form.Counters.VoCount;
         PrepareVehicle(form, vehicles);
     }
+    // The last site looked up would hold the loaded tree through every reload.
+    form.CurrentSite.reset();
 }
 
 // Excluded vehicles stay in the document, marked; each client feed leaves them out and counts
@@ -45,19 +50,19 @@ void MarkExclusions(TForm1& form, const IXMLCursor& document)
     }
 }
 
-void RemoveGroupsAndReload(TForm1& form, const IXMLCursor& document, const std::string& datedPath)
+void RemoveGroupsAndReload(TForm1& form, IXMLCursor& document, const std::string& datedPath)
 {
     RemoveExclusionGroup(form, document);
     RemoveLookupGroups(form, document);
-    document->LoadXML(document->XML());
+    ReloadDocument(document, document->XML());
     document->Save(datedPath);
 }
 
 // The gateway's shape goes through the system's 8-bit text, as the client feeds are made of it.
-void RewriteAndSave(const IXMLCursor& document, const std::string& datedPath)
+void RewriteAndSave(IXMLCursor& document, const std::string& datedPath)
 {
     RewriteForGateway(document);
-    document->LoadXML(AnsiToUtf8(Utf8ToAnsi(document->XML())));
+    ReloadDocument(document, ThroughWindows1252(document->XML()));
     document->Save(datedPath);
 }
 
@@ -68,7 +73,7 @@ void ExportSitAutoPro(TForm1& form)
     const DateTime runTime = Now();
     PrepareWorkingFolder();
     FillConnectionEdits(form);
-    const IXMLCursor document =
+    IXMLCursor document =
         OpenExportDocument(exportdata::DocumentPath(exportdata::Folder, form.PartnerName));
     ResetRunCounters(form);
 
@@ -81,7 +86,7 @@ void ExportSitAutoPro(TForm1& form)
     RemoveGroupsAndReload(form, document, datedPath);
     RewriteAndSave(document, datedPath);
 
-    ExportClientFeeds(form, document, datedPath, runTime);
+    ExportClientFeeds(form, std::move(document), datedPath, runTime);
     form.ExportDone = true;
 }
 

@@ -1,5 +1,9 @@
 #include "partners/sitautopro/FeedElementCuts.h"
 
+#include <vector>
+
+#include <libxml/tree.h>
+
 namespace quorrin::gateway {
 
 namespace {
@@ -10,9 +14,29 @@ std::string WrittenInFull(const std::string& name, StartTag startTag)
     return name + (startTag == StartTag::Plain ? "[not(@*)]" : "[@*]") + "[node()]";
 }
 
-void DeleteEach(const IXMLCursor& nodes)
+bool IsInDocument(xmlNodePtr node)
 {
-    for (; !nodes->Eof(); nodes->Next()) nodes->Delete();
+    for (; node; node = node->parent)
+        if (node->type == XML_DOCUMENT_NODE) return true;
+    return false;
+}
+
+// Whether WrittenInFull would select an element of the cut's name: one still in the document.
+bool IsWrittenInFull(xmlNodePtr node, StartTag startTag)
+{
+    return (startTag == StartTag::Plain) == !node->properties && node->children &&
+           IsInDocument(node);
+}
+
+// The cut of that element's name, or cuts.size(); only elements outside any namespace answer to
+// a plain name.
+size_t CutNamed(xmlNodePtr element, std::span<const ElementCut> cuts)
+{
+    if (element->ns) return cuts.size();
+    for (size_t cut = 0; cut < cuts.size(); ++cut)
+        if (xmlStrEqual(element->name, reinterpret_cast<const xmlChar*>(cuts[cut].Name)))
+            return cut;
+    return cuts.size();
 }
 
 // The `last` sibling that ends a run starting at the cursor's element; nullptr when none.
@@ -38,9 +62,21 @@ void DeleteSiblingsThrough(const IXMLCursor& first, xmlNodePtr end)
 
 }  // namespace
 
-void CutElements(const IXMLCursor& document, const std::string& name, StartTag startTag)
+void CutEachElement(const IXMLCursor& document, std::span<const ElementCut> cuts)
 {
-    DeleteEach(document->Select("//" + WrittenInFull(name, startTag)));
+    const IXMLCursor elements = document->Select("//*");
+    std::vector<std::vector<int32_t>> positionsByCut(cuts.size());
+    for (int32_t position = 0; position < elements->Count(); ++position) {
+        elements->MoveTo(position);
+        const size_t cut = CutNamed(elements->XMLDOMNode(), cuts);
+        if (cut < cuts.size()) positionsByCut[cut].push_back(position);
+    }
+    for (size_t cut = 0; cut < cuts.size(); ++cut) {
+        for (const int32_t position : positionsByCut[cut]) {
+            elements->MoveTo(position);
+            if (IsWrittenInFull(elements->XMLDOMNode(), cuts[cut].Tag)) elements->Delete();
+        }
+    }
 }
 
 void CutElementRuns(const IXMLCursor& document, const std::string& first,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "xml/XMLCursor.h"
@@ -17,8 +18,15 @@ enum class StartTag {
     WithAttributes,  // "<name ": the element has attributes
 };
 
-// Every element of that name in the document that is written out in full.
-void CutElements(const IXMLCursor& document, const std::string& name, StartTag startTag);
+// An element to cut wherever the document writes it out in full.
+struct ElementCut {
+    const char* Name;
+    StartTag Tag;
+};
+
+// Each cut in turn, the document being searched once for all of them: a cut sees the document
+// as the cuts before it left it, so an element they emptied is no longer written in full.
+void CutEachElement(const IXMLCursor& document, std::span<const ElementCut> cuts);
 
 // From every `first` element written in full (without attributes), its run of siblings up to
 // and including the next `last` element written in full; when none follows, up to the next

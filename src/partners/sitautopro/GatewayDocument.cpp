@@ -40,13 +40,8 @@ void GatherPhotos(const IXMLCursor& vehicle)
     for (const auto& [slot, url] : urlsBySlot) photos->AppendChild("PHOTO", url);
 }
 
-struct Cut {
-    const char* Name;
-    StartTag Tag;
-};
-
 // The fields only the procedure needs, and the site table.
-constexpr std::array<Cut, 13> kInternalElements{{
+constexpr std::array<ElementCut, 13> kInternalElements{{
     {"TypeVO", StartTag::WithAttributes},
     {"xMarque", StartTag::Plain},
     {"vMarque", StartTag::Plain},
@@ -71,7 +66,7 @@ void RewriteForGateway(const IXMLCursor& document)
          vehicle->Next())
         GatherPhotos(vehicle);
     CutElementRuns(document, "EQUTINTERIEUR", "INFOCOMPLEMENT");
-    for (const Cut& cut : kInternalElements) CutElements(document, cut.Name, cut.Tag);
+    CutEachElement(document, kInternalElements);
 }
 
 }  // namespace quorrin::gateway

@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "app/VehicleWalk.h"
 #include "data/ExportDataDocument.h"
+#include "data/PhotoSlotFiller.h"
 #include "data/RecordFields.h"
 #include "photos/ComposeTags.h"
 #include "photos/SyncPhoto.h"
@@ -19,13 +20,6 @@ std::string PhotoSlotName(int slot)
     return "IDPHOTO" + std::to_string(slot);
 }
 
-int FirstEmptySlot(const IXMLCursor& vehicle)
-{
-    int slot = 1;
-    while (!vehicle->GetValue(PhotoSlotName(slot)).empty()) ++slot;
-    return slot;
-}
-
 // The image tool is given the site in upper case of plain letters only, as its site list
 // is written.
 std::string AsciiUpperCase(std::string text)
@@ -38,11 +32,11 @@ std::string AsciiUpperCase(std::string text)
 std::string PublishedPhoto(TForm1& form, const IXMLCursor& vehicle, const std::string& photo,
                            int slot)
 {
+    if (slot != 1 || ReadField(vehicle, "TypeVO") != "2") return photo;
     const std::string zMark =
         ReadField(vehicle, "vMarque") == ReadField(vehicle, "xMarque") + "Z" ? "Z" : "";
     const std::string discount = ReadField(vehicle, "remise");
-    if (slot != 1 || ReadField(vehicle, "TypeVO") != "2" || (zMark.empty() && discount.empty()))
-        return photo;
+    if (zMark.empty() && discount.empty()) return photo;
     return ComposeTags(form, photo, AsciiUpperCase(ReadField(vehicle, "InfoVille")), zMark, "",
                        discount);
 }
@@ -53,6 +47,7 @@ void TakeUpGatewayPhotoLinks(TForm1& form, const IXMLCursor& document)
 {
     const IXMLCursor link = document->Select(exportdata::PhotosPath);
     form.WriteJournal(Ansi("Après premier Select LiensImages"));
+    PhotoSlotFiller photoSlots(PhotoSlotName);
     for (; !link->Eof(); NextRecord(link)) {
         ++form.Counters.PhotoCount;
         const std::string photo = ReadField(link, exportdata::field::NomImage) + ".jpg";
@@ -60,7 +55,7 @@ void TakeUpGatewayPhotoLinks(TForm1& form, const IXMLCursor& document)
         const IXMLCursor vehicle =
             document->Select(exportdata::VehicleByIdPath(link->GetValue(exportdata::field::idVO)));
         if (vehicle->Eof()) continue;
-        const int slot = FirstEmptySlot(vehicle);
+        const int slot = photoSlots.TakeFirstEmpty(vehicle);
         WriteField(vehicle, PhotoSlotName(slot),
                    form.URLImages + "/" + PublishedPhoto(form, vehicle, photo, slot));
     }

@@ -8,6 +8,7 @@
 #include "app/TForm1.h"
 #include "app/VehicleWalk.h"
 #include "app/WorkingFolder.h"
+#include "data/DocumentReload.h"
 #include "data/ExportDataDocument.h"
 #include "delivery/DeliverByFtp.h"
 #include "delivery/TZip.h"
@@ -54,21 +55,29 @@ void RewriteVehicles(TForm1& form, const IXMLCursor& document)
         ++form.Counters.VoCount;
         RewriteVehicle(form, document, vehicles);
     }
+    // The last site looked up would hold the loaded tree through every reload.
+    form.CurrentSite.reset();
 }
 
 // The document takes the text as its content and is saved as the dated copy, which shows each
-// stage of the rewrite; a text the rewrite left malformed ends the export here.
-void ReloadAndSave(const IXMLCursor& document, const std::string& text, const std::string& datedCopy)
+// stage of the rewrite; a text the rewrite left malformed ends the export here. Between stages
+// only the text is needed, so the tree goes once saved.
+void ReloadAndSave(IXMLCursor& document, const std::string& text, const std::string& datedCopy)
 {
-    document->LoadXML(AnsiToUtf8(text));
+    ReloadDocument(document, AnsiToUtf8(text));
     document->Save(datedCopy);
+    document.reset();
 }
 
-std::string ShapeFeedText(TForm1& form, const IXMLCursor& document, const RunFiles& files)
+// The serialised text goes once the photos are marked up in it.
+std::string ShapeFeedText(TForm1& form, IXMLCursor& document, const RunFiles& files)
 {
-    const std::string serialised = Utf8ToAnsi(document->XML());
-    ReloadAndSave(document, serialised, files.DatedCopy);
-    const std::string marked = MarkUpPhotos(serialised);
+    std::string marked;
+    {
+        const std::string serialised = Utf8ToAnsi(document->XML());
+        ReloadAndSave(document, serialised, files.DatedCopy);
+        marked = MarkUpPhotos(serialised);
+    }
     ReloadAndSave(document, marked, files.DatedCopy);
     const std::string feed = ShapeFeed(marked);
     form.WriteJournal("Result : " + feed);
@@ -77,10 +86,9 @@ std::string ShapeFeedText(TForm1& form, const IXMLCursor& document, const RunFil
 }
 
 // The document's encoding is the one the feed's declaration names.
-void SaveFeed(TForm1& form, const IXMLCursor& document, const std::string& feed,
-              const RunFiles& files)
+void SaveFeed(TForm1& form, IXMLCursor& document, const std::string& feed, const RunFiles& files)
 {
-    document->LoadXML(AnsiToUtf8(feed));
+    ReloadDocument(document, AnsiToUtf8(feed));
     form.WriteJournal("Avant Enregistrement");
     document->Save(files.Feed);
     document->Save(files.DatedCopy);
@@ -112,15 +120,14 @@ void ExportTopAnnonces(TForm1& form)
     PrepareWorkingFolder();
     FillConnectionEdits(form);
 
-    const IXMLCursor document =
+    IXMLCursor document =
         OpenExportDocument(exportdata::DocumentPath(exportdata::Folder, "TopAnnonces"));
     ResetRunCounters(form);
     RewriteVehicles(form, document);
     TakeUpPhotoLinks(form, document);
     document->Save(files.DatedCopy);
     RemoveLookupGroups(form, document);
-    const std::string feed = ShapeFeedText(form, document, files);
-    SaveFeed(form, document, feed, files);
+    SaveFeed(form, document, ShapeFeedText(form, document, files), files);
 
     // Without photo updates the journal file is restarted twice: it then holds only the
     // closing line.

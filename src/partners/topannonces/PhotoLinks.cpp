@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "app/VehicleWalk.h"
 #include "data/ExportDataDocument.h"
+#include "data/PhotoSlotFiller.h"
 #include "data/RecordFields.h"
 #include "photos/SyncPhoto.h"
 #include "platform/Ansi.h"
@@ -13,15 +14,9 @@ namespace quorrin::topannonces {
 
 namespace {
 
-void FillFirstEmptyPhotoSlot(const IXMLCursor& vehicle, const std::string& url)
+std::string PhotoSlotName(int slot)
 {
-    for (int slot = 1; slot <= kPhotoSlots; ++slot) {
-        const std::string field = "NOMPHOTO" + std::to_string(slot);
-        if (vehicle->GetValue(field).empty()) {
-            WriteField(vehicle, field, url);
-            return;
-        }
-    }
+    return "NOMPHOTO" + std::to_string(slot);
 }
 
 }  // namespace
@@ -30,12 +25,13 @@ void TakeUpPhotoLinks(TForm1& form, const IXMLCursor& document)
 {
     const IXMLCursor link = document->Select(exportdata::PhotosPath);
     form.WriteJournal(Ansi("Après premier Select LiensImages"));
+    PhotoSlotFiller photoSlots(PhotoSlotName, kPhotoSlots);
     for (; !link->Eof(); NextRecord(link)) {
         ++form.Counters.PhotoCount;
         const std::string photo = ReadField(link, exportdata::field::NomImage) + ".jpg";
         const IXMLCursor vehicle =
             document->Select(exportdata::VehicleByIdPath(link->GetValue(exportdata::field::idVO)));
-        if (!vehicle->Eof()) FillFirstEmptyPhotoSlot(vehicle, form.URLImages + "/" + photo);
+        if (!vehicle->Eof()) photoSlots.FillFirstEmpty(vehicle, form.URLImages + "/" + photo);
         SyncPhoto(form, photo);
     }
 }

@@ -1,5 +1,7 @@
 #include "partners/topannonces/PhotoMarkup.h"
 
+#include <string>
+
 #include "partners/topannonces/PhotoLinks.h"
 #include "platform/Ansi.h"
 
@@ -7,44 +9,107 @@ namespace quorrin::topannonces {
 
 namespace {
 
-std::string SlotName(int slot)
+constexpr std::string_view kSlotName = "NOMPHOTO";
+
+bool IsDigit(char c)
 {
-    return "NOMPHOTO" + std::to_string(slot);
+    return c >= '0' && c <= '9';
 }
 
-std::string StartTag(int slot)
+bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view upperCaseWord)
 {
-    return "<" + SlotName(slot) + ">";
+    if (text.size() != upperCaseWord.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 0x20) : text[i];
+        if (c != upperCaseWord[i]) return false;
+    }
+    return true;
 }
 
-std::string EndTag(int slot)
+// A photo slot tag at the start of the text: "<NOMPHOTOn>", "</NOMPHOTOn>" or "<NOMPHOTOn/>" in
+// any letter case, n a slot number as written (1 to kPhotoSlots).
+struct SlotTag {
+    int Slot = 0;  // 0: no slot tag
+    bool End = false;
+    bool Empty = false;
+    size_t Length = 0;
+};
+
+SlotTag ReadSlotTag(std::string_view text)
 {
-    return "</" + SlotName(slot) + ">";
+    SlotTag tag;
+    size_t at = 1;
+    tag.End = text.size() > at && text[at] == '/';
+    if (tag.End) ++at;
+    if (!EqualsIgnoringAsciiCase(text.substr(at, kSlotName.size()), kSlotName)) return {};
+    at += kSlotName.size();
+    const size_t digits = at;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    if (at == digits || text[digits] == '0' || at - digits > 9) return {};
+    const int slot = std::stoi(std::string(text.substr(digits, at - digits)));
+    if (slot > kPhotoSlots) return {};
+    if (text.substr(at, 1) == ">") {
+        tag.Length = at + 1;
+    } else if (!tag.End && text.substr(at, 2) == "/>") {
+        tag.Empty = true;
+        tag.Length = at + 2;
+    } else {
+        return {};
+    }
+    tag.Slot = slot;
+    return tag;
 }
 
-// Every empty slot with a start and an end tag, the only form the markup below understands.
-std::string WithEmptySlotsInFull(std::string_view text)
+void AppendStartTag(std::string& out, int slot)
 {
-    std::string result(text);
-    for (int slot = 1; slot <= kPhotoSlots; ++slot)
-        result = ReplaceAllNoCase(result, "<" + SlotName(slot) + "/>", StartTag(slot) + EndTag(slot));
-    return result;
+    out += slot == 1 ? "<liste_photos><photo>" : "<photo>";
+}
+
+void AppendEndTag(std::string& out, int slot)
+{
+    out += slot == kPhotoSlots ? "</photo></liste_photos>" : "</photo>";
+}
+
+// The replacements the markup has always been made of, in one pass: every tag they touch is
+// matched whole, so none of them could make or break another's match. The photo list from the
+// slots: "<NOMPHOTOn/>" stands for "<NOMPHOTOn></NOMPHOTOn>"; a slot's end tag becomes
+// "</photo>" (the last slot's also closes the list) and its start tag "<photo>" (the first
+// slot's also opens the list). "<Carrosserie>", spelt exactly so, goes to lower case.
+std::string RenamedTags(std::string_view text)
+{
+    constexpr std::string_view bodyStart = "<Carrosserie>";
+    constexpr std::string_view bodyEnd = "</Carrosserie>";
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    size_t done = 0;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', done)) {
+        out += text.substr(done, at - done);
+        const std::string_view rest = text.substr(at);
+        const SlotTag tag = ReadSlotTag(rest);
+        if (tag.Slot != 0) {
+            if (!tag.End) AppendStartTag(out, tag.Slot);
+            if (tag.End || tag.Empty) AppendEndTag(out, tag.Slot);
+            done = at + tag.Length;
+        } else if (rest.starts_with(bodyStart)) {
+            out += "<carrosserie>";
+            done = at + bodyStart.size();
+        } else if (rest.starts_with(bodyEnd)) {
+            out += "</carrosserie>";
+            done = at + bodyEnd.size();
+        } else {
+            out += '<';
+            done = at + 1;
+        }
+    }
+    out += text.substr(done);
+    return out;
 }
 
 }  // namespace
 
 std::string MarkUpPhotos(std::string_view documentText)
 {
-    std::string text = WithEmptySlotsInFull(documentText);
-    text = ReplaceAll(text, "<Carrosserie>", "<carrosserie>");
-    text = ReplaceAll(text, "</Carrosserie>", "</carrosserie>");
-    for (int slot = 1; slot < kPhotoSlots; ++slot)
-        text = ReplaceAllNoCase(text, EndTag(slot), "</photo>");
-    text = ReplaceAllNoCase(text, EndTag(kPhotoSlots), "</photo></liste_photos>");
-    text = ReplaceAllNoCase(text, StartTag(1), "<liste_photos><photo>");
-    for (int slot = 2; slot <= kPhotoSlots; ++slot)
-        text = ReplaceAllNoCase(text, StartTag(slot), "<photo>");
-    return ReplaceAllNoCase(text, "<photo></photo>", "");
+    return ReplaceAllNoCase(RenamedTags(documentText), "<photo></photo>", "");
 }
 
 }  // namespace quorrin::topannonces

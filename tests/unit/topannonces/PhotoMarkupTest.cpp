@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "partners/topannonces/PhotoLinks.h"
+#include "platform/Ansi.h"
+
 namespace quorrin::topannonces {
 namespace {
 
@@ -30,6 +33,37 @@ TEST(TopAnnoncesPhotoMarkup, SlotsBecomeAPhotoListWithoutEmptyPhotos)
          "<carrosserie>Break</carrosserie><CARROSSERIE>x</CARROSSERIE>"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(MarkUpPhotos(text), expected) << text;
+}
+
+// The markup as it has always been made: one replacement after the other over the whole text.
+std::string MarkedUpInTurn(std::string text)
+{
+    const auto name = [](int slot) { return "NOMPHOTO" + std::to_string(slot); };
+    for (int slot = 1; slot <= kPhotoSlots; ++slot)
+        text = ReplaceAllNoCase(text, "<" + name(slot) + "/>",
+                                "<" + name(slot) + "></" + name(slot) + ">");
+    text = ReplaceAll(text, "<Carrosserie>", "<carrosserie>");
+    text = ReplaceAll(text, "</Carrosserie>", "</carrosserie>");
+    for (int slot = 1; slot < kPhotoSlots; ++slot)
+        text = ReplaceAllNoCase(text, "</" + name(slot) + ">", "</photo>");
+    text = ReplaceAllNoCase(text, "</" + name(kPhotoSlots) + ">", "</photo></liste_photos>");
+    text = ReplaceAllNoCase(text, "<" + name(1) + ">", "<liste_photos><photo>");
+    for (int slot = 2; slot <= kPhotoSlots; ++slot)
+        text = ReplaceAllNoCase(text, "<" + name(slot) + ">", "<photo>");
+    return ReplaceAllNoCase(text, "<photo></photo>", "");
+}
+
+TEST(TopAnnoncesPhotoMarkup, OddTagsComeOutAsTheReplacementsInTurnLeaveThem)
+{
+    const std::string texts[] = {
+        "<NOMPHOTO10>a</NOMPHOTO10><NOMPHOTO7/><NOMPHOTO0>b</NOMPHOTO0><NOMPHOTO01/>",
+        "</NOMPHOTO1/><NOMPHOTO/><NOMPHOTO1 /><<NOMPHOTO2>>x<</NOMPHOTO2>>",
+        "<!-- <NOMPHOTO3/> --><![CDATA[<nomPHOTO4>]]><PHOTO></Photo><photo></photo>",
+        "<Carrosserie/><Carrosserie><NOMPHOTO1>",
+        "x<NOMPHOTO6/",
+        "<NOMPHOTO6></NOMPHOTO6><NOMPHOTO1/>é<NOMPHOTÉ1/><NOMPHOTO99999999999/>",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(MarkUpPhotos(text), MarkedUpInTurn(text)) << text;
 }
 
 }  // namespace
