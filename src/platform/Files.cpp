@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/Paths.h"
@@ -25,14 +26,32 @@ fs::path Resolved(const std::string& path)
 
 }  // namespace
 
+namespace {
+
+// A path found exactly as written is its own resolved form, so one stat answers for it; only a
+// path that is not there as written needs the case-insensitive look-up. Photo runs ask this for
+// every photo and thumbnail.
+std::optional<mode_t> ModeAsWritten(const std::string& path)
+{
+    const std::string native = ToNativePath(path);
+    if (native.empty() || native.back() == '/' || native.find("//") != std::string::npos) return std::nullopt;
+    struct stat info;
+    if (stat(native.c_str(), &info) != 0) return std::nullopt;
+    return info.st_mode;
+}
+
+}  // namespace
+
 bool FileExists(const std::string& path)
 {
+    if (const auto mode = ModeAsWritten(path)) return S_ISREG(*mode);
     std::error_code error;
     return fs::is_regular_file(Resolved(path), error);
 }
 
 bool DirectoryExists(const std::string& path)
 {
+    if (const auto mode = ModeAsWritten(path)) return S_ISDIR(*mode);
     std::error_code error;
     return fs::is_directory(Resolved(path), error);
 }
