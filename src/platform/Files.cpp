@@ -107,7 +107,9 @@ bool ListsBefore(const FolderEntry& a, const FolderEntry& b)
 
 }  // namespace
 
-std::vector<FolderEntry> ListFolder(const std::string& pattern)
+namespace {
+
+std::vector<FolderEntry> ListMatching(const std::string& pattern, bool withSizes)
 {
     const std::string folder = ExtractFileDir(pattern);
     const std::string wildcard = ExtractFileName(pattern);
@@ -122,12 +124,26 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern)
         std::error_code statusError;
         entry.IsDirectory = it->is_directory(statusError);
         entry.Attributes = entry.IsDirectory ? faDirectory : faArchive;
-        entry.Size = entry.IsDirectory ? 0 : static_cast<int64_t>(it->file_size(statusError));
-        if (statusError) entry.Size = 0;
+        if (withSizes && !entry.IsDirectory) {
+            entry.Size = static_cast<int64_t>(it->file_size(statusError));
+            if (statusError) entry.Size = 0;
+        }
         entries.push_back(std::move(entry));
     }
     std::sort(entries.begin(), entries.end(), ListsBefore);
     return entries;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListFolder(const std::string& pattern)
+{
+    return ListMatching(pattern, true);
+}
+
+std::vector<FolderEntry> ListFolderWithoutSizes(const std::string& pattern)
+{
+    return ListMatching(pattern, false);
 }
 
 namespace {
