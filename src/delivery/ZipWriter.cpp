@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "delivery/ZipArchiveFile.h"
 #include "delivery/ZipException.h"
 #include "delivery/ZipFileSource.h"
 #include "platform/MessagePump.h"
@@ -77,20 +78,29 @@ std::string ErrorText(zip_error_t* error)
     return zip_error_strerror(error);
 }
 
+zip_t* OpenArchive(const std::string& nativeArchive)
+{
+    zip_error_t opening;
+    zip_error_init(&opening);
+    zip_source_t* file = ZipArchiveFileSource(nativeArchive, &opening);
+    zip_t* archive = file ? zip_open_from_source(file, ZIP_CREATE, &opening) : nullptr;
+    const int code = zip_error_code_zip(&opening);
+    zip_error_fini(&opening);
+    if (archive) return archive;
+    if (file) zip_source_free(file);
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const std::string text = ErrorText(&error);
+    zip_error_fini(&error);
+    throw ZipException("Cannot open \"" + nativeArchive + "\". " + text);
+}
+
 }  // namespace
 
 ZipWriteResult AddToZip(const std::string& nativeArchive, const std::vector<ZipSource>& sources,
                         const ZipWriteObserver& observer)
 {
-    int code = 0;
-    zip_t* archive = zip_open(nativeArchive.c_str(), ZIP_CREATE, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const std::string text = ErrorText(&error);
-        zip_error_fini(&error);
-        throw ZipException("Cannot open \"" + nativeArchive + "\". " + text);
-    }
+    zip_t* archive = OpenArchive(nativeArchive);
 
     ZipWriteResult result;
     std::vector<ZipSource> added;
