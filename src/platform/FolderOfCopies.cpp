@@ -77,16 +77,16 @@ bool CopyBytes(int in, int out, off_t size)
 
 // Opens the target for writing, empty, with the source's permissions. An existing target must be
 // a file other than the source.
-Descriptor OpenTarget(const std::string& target, const struct stat& source)
+Descriptor OpenTarget(int folder, const std::string& target, const struct stat& source)
 {
     const mode_t permissions = source.st_mode & 07777;
-    Descriptor created(open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
+    Descriptor created(openat(folder, target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
     if (created.Open()) {
         if ((permissions & CreationMask()) != 0) fchmod(created.Get(), permissions);
         return created;
     }
     if (errno != EEXIST) return Descriptor(-1);
-    Descriptor existing(open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    Descriptor existing(openat(folder, target.c_str(), O_WRONLY | O_CLOEXEC));
     struct stat info;
     if (!existing.Open() || fstat(existing.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
         SameFile(info, source) || ftruncate(existing.Get(), 0) != 0)
@@ -99,13 +99,24 @@ Descriptor OpenTarget(const std::string& target, const struct stat& source)
 
 FolderOfCopies::FolderOfCopies(const std::string& folder) : native_(ResolvePath(folder))
 {
-    DIR* dir = opendir(native_.c_str());
-    if (!dir) return;
+    folder_ = open(native_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) return;
+    const int listing = dup(folder_);
+    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0) close(listing);
+        return;
+    }
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") Remember(name);
     }
     closedir(dir);
+}
+
+FolderOfCopies::~FolderOfCopies()
+{
+    if (folder_ >= 0) close(folder_);
 }
 
 void FolderOfCopies::Remember(const std::string& name)
@@ -127,18 +138,18 @@ std::string FolderOfCopies::TargetName(const std::string& name) const
 FolderOfCopies::Outcome FolderOfCopies::CopyInto(const std::string& source, const std::string& name)
 {
     const std::string targetName = TargetName(name);
-    const std::string target = native_ + "/" + targetName;
     const std::string nativeSource = ToNativePath(source);
     Descriptor in(UsableAsWritten(nativeSource) ? open(nativeSource.c_str(), O_RDONLY | O_CLOEXEC) : -1);
     if (!in.Open()) {
         // Not there as written: the source may be there under another letter case.
-        Outcome outcome{CopyFileTo(source, target, false), FileExists(source)};
+        Outcome outcome{CopyFileTo(source, native_ + "/" + targetName, false), FileExists(source)};
         if (outcome.Copied) Remember(targetName);
         return outcome;
     }
     struct stat info;
     if (fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-    Descriptor out = OpenTarget(target, info);
+    if (folder_ < 0) return {false, true};
+    Descriptor out = OpenTarget(folder_, targetName, info);
     if (!out.Open()) return {false, true};
     Remember(targetName);
     const bool copied = CopyBytes(in.Get(), out.Get(), info.st_size);

@@ -15,6 +15,9 @@ class FolderOfCopies {
 public:
     // folder: a Windows or native path of an existing folder.
     explicit FolderOfCopies(const std::string& folder);
+    ~FolderOfCopies();
+    FolderOfCopies(const FolderOfCopies&) = delete;
+    FolderOfCopies& operator=(const FolderOfCopies&) = delete;
 
     struct Outcome {
         bool Copied = false;        // the copy holds every byte of the source
@@ -32,6 +35,7 @@ private:
     void Remember(const std::string& name);
 
     std::string native_;
+    int folder_ = -1;  // the folder, open: copies are created in it without walking its path
     std::unordered_set<std::string> names_;
     // Case-insensitive key -> the first name in byte order that has it.
     std::unordered_map<std::string, std::string> byKey_;
