@@ -11,9 +11,12 @@ namespace quorrin {
 
 namespace {
 
+// Kept small: an archive of a hundred thousand photos holds one of these per photo.
 struct FileSource {
     std::string path;
-    struct stat info;
+    zip_uint64_t size = 0;
+    time_t mtime = 0;
+    mode_t mode = 0;
     int fd = -1;
     zip_uint64_t offset = 0;
     zip_error_t error;
@@ -31,8 +34,8 @@ zip_int64_t Stat(const FileSource& source, void* data, zip_uint64_t length)
     if (length < sizeof(zip_stat_t)) return -1;
     auto* stat = static_cast<zip_stat_t*>(data);
     zip_stat_init(stat);
-    stat->size = static_cast<zip_uint64_t>(source.info.st_size);
-    stat->mtime = source.info.st_mtime;
+    stat->size = source.size;
+    stat->mtime = source.mtime;
     stat->comp_method = ZIP_CM_STORE;
     stat->encryption_method = ZIP_EM_NONE;
     stat->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
@@ -48,15 +51,14 @@ zip_int64_t FileAttributes(const FileSource& source, void* data, zip_uint64_t le
     zip_file_attributes_init(attributes);
     attributes->valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
     attributes->host_system = ZIP_OPSYS_UNIX;
-    const auto mode = static_cast<zip_uint32_t>(source.info.st_mode);
+    const auto mode = static_cast<zip_uint32_t>(source.mode);
     attributes->external_file_attributes = (mode << 16) | ((mode & S_IWUSR) ? 0 : 1);
     return sizeof(zip_file_attributes_t);
 }
 
 zip_int64_t Read(FileSource& source, void* data, zip_uint64_t length)
 {
-    const auto size = static_cast<zip_uint64_t>(source.info.st_size);
-    const zip_uint64_t wanted = std::min(length, size - std::min(size, source.offset));
+    const zip_uint64_t wanted = std::min(length, source.size - std::min(source.size, source.offset));
     if (wanted == 0) return 0;
     const ssize_t got = read(source.fd, data, wanted);
     if (got < 0) return Fail(source, ZIP_ER_READ);
@@ -99,7 +101,8 @@ zip_int64_t Callback(void* state, void* data, zip_uint64_t length, zip_source_cm
 
 zip_source_t* ZipFileSourceOf(zip_t* archive, const std::string& nativePath, const struct stat& info)
 {
-    auto* source = new FileSource{nativePath, info, -1, 0, {}};
+    auto* source = new FileSource{nativePath, static_cast<zip_uint64_t>(info.st_size), info.st_mtime,
+                                  info.st_mode, -1, 0, {}};
     zip_error_init(&source->error);
     zip_source_t* made = zip_source_function(archive, Callback, source);
     if (!made) {

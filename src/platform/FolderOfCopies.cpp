@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+#include <string_view>
+
 #include "platform/Ansi.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
@@ -119,19 +122,38 @@ FolderOfCopies::~FolderOfCopies()
     if (folder_ >= 0) close(folder_);
 }
 
+namespace {
+
+size_t KeyHash(const std::string& key)
+{
+    return std::hash<std::string>{}(key);
+}
+
+}  // namespace
+
 void FolderOfCopies::Remember(const std::string& name)
 {
-    if (!names_.insert(name).second) return;
-    auto [known, added] = byKey_.try_emplace(FileNameKey(name), name);
-    if (!added && name < known->second) known->second = name;
+    const size_t hash = KeyHash(FileNameKey(name));
+    const auto [first, last] = byKeyHash_.equal_range(hash);
+    for (auto it = first; it != last; ++it)
+        if (names_.c_str() + it->second == name) return;
+    byKeyHash_.emplace(hash, static_cast<uint32_t>(names_.size()));
+    names_.append(name).push_back('\0');
 }
 
 // The exact name when the folder has it, else its first case variant in byte order, else the
 // name to create (in UTF-8, the encoding of this machine's file names).
 std::string FolderOfCopies::TargetName(const std::string& name) const
 {
-    if (names_.count(name)) return name;
-    if (const auto variant = byKey_.find(FileNameKey(name)); variant != byKey_.end()) return variant->second;
+    const std::string key = FileNameKey(name);
+    const auto [first, last] = byKeyHash_.equal_range(KeyHash(key));
+    std::optional<std::string_view> lowest;
+    for (auto it = first; it != last; ++it) {
+        const std::string_view candidate = names_.c_str() + it->second;
+        if (candidate == name) return name;
+        if ((!lowest || candidate < *lowest) && FileNameKey(std::string(candidate)) == key) lowest = candidate;
+    }
+    if (lowest) return std::string(*lowest);
     return IsValidUtf8(name) ? name : AnsiToUtf8(name);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace quorrin {
 
@@ -36,9 +37,10 @@ private:
 
     std::string native_;
     int folder_ = -1;  // the folder, open: copies are created in it without walking its path
-    std::unordered_set<std::string> names_;
-    // Case-insensitive key -> the first name in byte order that has it.
-    std::unordered_map<std::string, std::string> byKey_;
+    // The folder's names end to end, each closed by a NUL, found by the hash of their
+    // case-insensitive key: a hundred thousand names must cost little more than their bytes.
+    std::string names_;
+    std::unordered_multimap<size_t, uint32_t> byKeyHash_;
 };
 
 }  // namespace quorrin
