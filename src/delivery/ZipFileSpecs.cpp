@@ -16,7 +16,7 @@ void AddFolderMatches(const std::string& spec, std::vector<ZipSource>& sources)
 {
     const std::string folder = ExtractFileDir(spec);
     const std::string nativeFolder = ResolvePath(folder.empty() ? "." : folder);
-    for (const FolderEntry& entry : ListFolder(spec)) {
+    for (const FolderEntry& entry : ListFolderWithoutSizes(spec)) {
         if (entry.IsDirectory) continue;
         sources.push_back({nativeFolder + "/" + entry.Name, entry.Name});
     }

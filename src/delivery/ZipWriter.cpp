@@ -1,10 +1,14 @@
 #include "delivery/ZipWriter.h"
 
-#include <algorithm>
-#include <filesystem>
+#include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "delivery/ZipArchiveFile.h"
 #include "delivery/ZipException.h"
+#include "delivery/ZipFileSource.h"
 #include "platform/MessagePump.h"
 
 namespace quorrin {
@@ -49,10 +53,24 @@ int OnCancel(zip_t*, void* data)
 }
 
 // A wildcard over the archive's own folder names the archive too; it never goes into itself.
-bool IsTheArchive(const std::string& nativePath, const std::string& nativeArchive)
+bool SameFile(const struct stat& a, const std::optional<struct stat>& b)
 {
-    std::error_code error;
-    return std::filesystem::equivalent(nativePath, nativeArchive, error);
+    return b && a.st_dev == b->st_dev && a.st_ino == b->st_ino;
+}
+
+std::optional<struct stat> StatOf(const std::string& nativePath)
+{
+    struct stat info;
+    if (stat(nativePath.c_str(), &info) != 0) return std::nullopt;
+    return info;
+}
+
+// A regular file is read through a source that knows its stat already; anything else through
+// libzip's own file source, which finds out for itself what it can read.
+zip_source_t* SourceOf(zip_t* archive, const ZipSource& source, const struct stat& info)
+{
+    if (S_ISREG(info.st_mode)) return ZipFileSourceOf(archive, source.NativePath, info);
+    return zip_source_file(archive, source.NativePath.c_str(), 0, 0);
 }
 
 std::string ErrorText(zip_error_t* error)
@@ -60,26 +78,37 @@ std::string ErrorText(zip_error_t* error)
     return zip_error_strerror(error);
 }
 
+zip_t* OpenArchive(const std::string& nativeArchive)
+{
+    zip_error_t opening;
+    zip_error_init(&opening);
+    zip_source_t* file = ZipArchiveFileSource(nativeArchive, &opening);
+    zip_t* archive = file ? zip_open_from_source(file, ZIP_CREATE, &opening) : nullptr;
+    const int code = zip_error_code_zip(&opening);
+    zip_error_fini(&opening);
+    if (archive) return archive;
+    if (file) zip_source_free(file);
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const std::string text = ErrorText(&error);
+    zip_error_fini(&error);
+    throw ZipException("Cannot open \"" + nativeArchive + "\". " + text);
+}
+
 }  // namespace
 
 ZipWriteResult AddToZip(const std::string& nativeArchive, const std::vector<ZipSource>& sources,
                         const ZipWriteObserver& observer)
 {
-    int code = 0;
-    zip_t* archive = zip_open(nativeArchive.c_str(), ZIP_CREATE, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const std::string text = ErrorText(&error);
-        zip_error_fini(&error);
-        throw ZipException("Cannot open \"" + nativeArchive + "\". " + text);
-    }
+    zip_t* archive = OpenArchive(nativeArchive);
 
     ZipWriteResult result;
     std::vector<ZipSource> added;
+    const std::optional<struct stat> archiveFile = StatOf(nativeArchive);
     for (const ZipSource& source : sources) {
-        if (IsTheArchive(source.NativePath, nativeArchive)) continue;
-        zip_source_t* file = zip_source_file(archive, source.NativePath.c_str(), 0, 0);
+        const std::optional<struct stat> info = StatOf(source.NativePath);
+        if (!info || SameFile(*info, archiveFile)) continue;
+        zip_source_t* file = SourceOf(archive, source, *info);
         if (!file) continue;
         if (zip_file_add(archive, source.EntryName.c_str(), file, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
             zip_source_free(file);

@@ -2,6 +2,8 @@
 
 #include "platform/Ansi.h"
 
+#include <optional>
+
 namespace quorrin {
 
 namespace {
@@ -33,8 +35,25 @@ bool Matches(std::string_view name, std::string_view pattern)
 
 }  // namespace
 
+namespace {
+
+// Plain ASCII names (nearly every photo name) lower their A-Z and nothing else, whichever way
+// they are read; asked for every name of folders with a hundred thousand entries.
+std::optional<std::string> AsciiKey(const std::string& name)
+{
+    std::string key = name;
+    for (char& c : key) {
+        if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
+}
+
+}  // namespace
+
 std::string FileNameKey(const std::string& name)
 {
+    if (auto key = AsciiKey(name)) return *std::move(key);
     if (!IsValidUtf8(name)) return AnsiToUtf8(AnsiLowerCase(name));
     std::string key;
     size_t pos = 0;

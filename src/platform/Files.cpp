@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/Paths.h"
@@ -25,14 +26,32 @@ fs::path Resolved(const std::string& path)
 
 }  // namespace
 
+namespace {
+
+// A path found exactly as written is its own resolved form, so one stat answers for it; only a
+// path that is not there as written needs the case-insensitive look-up. Photo runs ask this for
+// every photo and thumbnail.
+std::optional<mode_t> ModeAsWritten(const std::string& path)
+{
+    const std::string native = ToNativePath(path);
+    if (native.empty() || native.back() == '/' || native.find("//") != std::string::npos) return std::nullopt;
+    struct stat info;
+    if (stat(native.c_str(), &info) != 0) return std::nullopt;
+    return info.st_mode;
+}
+
+}  // namespace
+
 bool FileExists(const std::string& path)
 {
+    if (const auto mode = ModeAsWritten(path)) return S_ISREG(*mode);
     std::error_code error;
     return fs::is_regular_file(Resolved(path), error);
 }
 
 bool DirectoryExists(const std::string& path)
 {
+    if (const auto mode = ModeAsWritten(path)) return S_ISDIR(*mode);
     std::error_code error;
     return fs::is_directory(Resolved(path), error);
 }
@@ -88,7 +107,9 @@ bool ListsBefore(const FolderEntry& a, const FolderEntry& b)
 
 }  // namespace
 
-std::vector<FolderEntry> ListFolder(const std::string& pattern)
+namespace {
+
+std::vector<FolderEntry> ListMatching(const std::string& pattern, bool withSizes)
 {
     const std::string folder = ExtractFileDir(pattern);
     const std::string wildcard = ExtractFileName(pattern);
@@ -103,12 +124,26 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern)
         std::error_code statusError;
         entry.IsDirectory = it->is_directory(statusError);
         entry.Attributes = entry.IsDirectory ? faDirectory : faArchive;
-        entry.Size = entry.IsDirectory ? 0 : static_cast<int64_t>(it->file_size(statusError));
-        if (statusError) entry.Size = 0;
+        if (withSizes && !entry.IsDirectory) {
+            entry.Size = static_cast<int64_t>(it->file_size(statusError));
+            if (statusError) entry.Size = 0;
+        }
         entries.push_back(std::move(entry));
     }
     std::sort(entries.begin(), entries.end(), ListsBefore);
     return entries;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListFolder(const std::string& pattern)
+{
+    return ListMatching(pattern, true);
+}
+
+std::vector<FolderEntry> ListFolderWithoutSizes(const std::string& pattern)
+{
+    return ListMatching(pattern, false);
 }
 
 namespace {

@@ -39,6 +39,9 @@ struct FolderEntry {
 // the names. Links are listed as what they point to.
 std::vector<FolderEntry> ListFolder(const std::string& pattern);
 
+// The same with every Size left 0: no look-up per entry beyond the folder's own listing.
+std::vector<FolderEntry> ListFolderWithoutSizes(const std::string& pattern);
+
 // Deletes every file below the folder, in every subfolder; the folders themselves stay.
 // A file that cannot be deleted is left as it is. Links are deleted, never followed.
 void ClearFolder(const std::string& folder);

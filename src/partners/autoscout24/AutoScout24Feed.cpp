@@ -11,6 +11,7 @@
 #include "photos/ExpectPhotoLinks.h"
 #include "platform/Ansi.h"
 #include "platform/DateTime.h"
+#include "platform/FolderOfCopies.h"
 #include "platform/MessagePump.h"
 
 namespace quorrin {
@@ -18,7 +19,7 @@ namespace quorrin {
 namespace {
 
 // Copies the vehicle's photos, numbered from 1 in document order; false when it has none.
-bool CopyVehiclePhotos(TForm1& form, TXMLCursor& document, const std::string& workFolder,
+bool CopyVehiclePhotos(TForm1& form, TXMLCursor& document, FolderOfCopies& workFolder,
                        const FeedRecord& record)
 {
     const std::string idVO = AnsiToUtf8(record.Field("idVO"));
@@ -43,12 +44,13 @@ std::string BuildAutoScout24Feed(TForm1& form, const IXMLCursor& document,
         form.PartnerName == "AUTOSCOUT24" ? AutoScout24Layout() : VpnLayout();
     ExpectPhotoLinks(form, document);
     std::string feed;
+    FolderOfCopies photoCopies(workFolder);
     for (; !vehicles->Eof(); NextRecord(vehicles)) {
         ++form.Counters.VoCount;
         FeedRecord record([&vehicles](const std::string& field) { return ReadField(vehicles, field); });
         record.IdClient = idClient;
         record.Reference = PartnerAdvertReference(form.PartnerName, record, Now());
-        record.HasPhoto = CopyVehiclePhotos(form, *document, workFolder, record);
+        record.HasPhoto = CopyVehiclePhotos(form, *document, photoCopies, record);
         AppendFeedLine(feed, layout, record);
     }
     return feed;

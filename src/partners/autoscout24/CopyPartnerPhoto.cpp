@@ -5,6 +5,7 @@
 #include "photos/PhotoOnServer.h"
 #include "photos/PhotoPathFromUrl.h"
 #include "platform/Files.h"
+#include "platform/FolderOfCopies.h"
 #include "platform/Formats.h"
 
 namespace quorrin {
@@ -17,17 +18,19 @@ std::string StorePath(const TForm1& form, const std::string& relativePath)
 }
 
 // The copy's name comes from document fields; one holding a folder separator could place the
-// copy outside the working folder, so it is refused like any other failed copy.
-void CopyIntoWorkFolder(const std::string& source, const std::string& workFolder,
+// copy outside the working folder, so it is refused like any other failed copy. Tells whether
+// the source is a file, as FileExists would.
+bool CopyIntoWorkFolder(const std::string& source, FolderOfCopies& workFolder,
                         const std::string& copyName)
 {
-    if (copyName.find_first_of("\\/") == std::string::npos)
-        CopyFileTo(source, workFolder + "\\" + copyName, false);
+    if (copyName.find_first_of("\\/") != std::string::npos) return FileExists(source);
+    return workFolder.CopyInto(source, copyName).SourceIsFile;
 }
 
-void CheckPhotoFile(TForm1& form, const std::string& relativePath, const std::string& source)
+void CheckPhotoFile(TForm1& form, const std::string& relativePath, const std::string& source,
+                    bool sourceIsFile)
 {
-    if (!FileExists(source)) {
+    if (!sourceIsFile) {
         form.WriteJournal("Pb Existence : " + relativePath);
         return;
     }
@@ -40,18 +43,27 @@ void CheckPhotoFile(TForm1& form, const std::string& relativePath, const std::st
 
 }  // namespace
 
-void CopyPartnerPhoto(TForm1& form, const std::string& workFolder, int number,
+void CopyPartnerPhoto(TForm1& form, FolderOfCopies& workFolder, int number,
                       const std::string& photoName, const std::string& reference)
 {
     const std::string relativePath = PhotoPathFromUrl(photoName);
     const std::string source = StorePath(form, relativePath);
     // A failed copy is not reported itself; a photo missing from the store is, below.
-    CopyIntoWorkFolder(source, workFolder, reference + "_" + IntToStr(number) + ".jpg");
+    const bool sourceIsFile =
+        CopyIntoWorkFolder(source, workFolder, reference + "_" + IntToStr(number) + ".jpg");
     form.SetLabel1("Image " + IntToStr(++form.Counters.PhotoCount) + " : " + source);
-    CheckPhotoFile(form, relativePath, source);
+    CheckPhotoFile(form, relativePath, source, sourceIsFile);
 
     const std::string thumbnailPath = PhotoPathFromUrl(ThumbnailOf(photoName));
-    CheckPhotoFile(form, thumbnailPath, StorePath(form, thumbnailPath));
+    const std::string thumbnail = StorePath(form, thumbnailPath);
+    CheckPhotoFile(form, thumbnailPath, thumbnail, FileExists(thumbnail));
+}
+
+void CopyPartnerPhoto(TForm1& form, const std::string& workFolder, int number,
+                      const std::string& photoName, const std::string& reference)
+{
+    FolderOfCopies folder(workFolder);
+    CopyPartnerPhoto(form, folder, number, photoName, reference);
 }
 
 }  // namespace quorrin

@@ -9,15 +9,16 @@ std::string PhotoSlotName(int slot)
     return "NomPhoto" + std::to_string(slot);
 }
 
-void FillFirstEmptyPhotoSlot(const IXMLCursor& vehicle, const std::string& url)
+int FillFirstEmptyPhotoSlot(const IXMLCursor& vehicle, const std::string& url, int firstSlot)
 {
-    for (int slot = 1; slot <= kPhotoSlots; ++slot) {
+    for (int slot = firstSlot; slot <= kPhotoSlots; ++slot) {
         const std::string field = PhotoSlotName(slot);
         if (vehicle->GetValue(field).empty()) {
             WriteField(vehicle, field, url);
-            return;
+            return slot + 1;
         }
     }
+    return kPhotoSlots + 1;
 }
 
 }  // namespace quorrin

@@ -14,6 +14,8 @@ std::string PhotoSlotName(int slot);
 
 // Writes the URL (Windows-1252) into the first empty slot of the vehicle the cursor stands on,
 // creating the element when missing; a vehicle whose six slots are filled is left as it is.
-void FillFirstEmptyPhotoSlot(const IXMLCursor& vehicle, const std::string& url);
+// Slots before firstSlot are known to be filled and are not read again. Returns the slot
+// after the one filled, or kPhotoSlots + 1 when every slot is filled.
+int FillFirstEmptyPhotoSlot(const IXMLCursor& vehicle, const std::string& url, int firstSlot = 1);
 
 }  // namespace quorrin

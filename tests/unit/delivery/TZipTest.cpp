@@ -124,6 +124,30 @@ TEST_F(TZipTest, AnArchiveInTheFolderItPacksDoesNotGoIntoItself)
     EXPECT_EQ(Shell("unzip -Z1 " + Native("WINDOWS/TEMP/Quorrin/feed.zip")).output, "feed.csv\n");
 }
 
+// Entries larger than what the output holds in memory have their headers rewritten on disk; a
+// link to the archive names the archive; permissions go into the archive as the files have them.
+TEST_F(TZipTest, LargeEntriesLinksToTheArchiveAndPermissions)
+{
+    std::string noise(3 << 20, '\0');
+    uint32_t state = 12345;
+    for (char& c : noise) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+    dir.Write("drive_c/pack/big.bin", noise);
+    const auto readOnly = dir.Write("drive_c/pack/small.txt", "small");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::create_symlink(Native("WINDOWS/TEMP/Quorrin/pack.zip"), drive / "pack/link.zip");
+
+    TZip zip(&view);
+    zip.SetArchiveFileName(work + "\\pack.zip");
+    zip.FileSpecs.push_back("c:\\pack\\*.*");
+    EXPECT_EQ(zip.Add(), 2);
+
+    const std::string archive = Native("WINDOWS/TEMP/Quorrin/pack.zip");
+    EXPECT_EQ(Shell("unzip -tq " + archive).status, 0);
+    EXPECT_EQ(Shell("unzip -Z1 " + archive).output, "big.bin\nsmall.txt\n");
+    EXPECT_EQ(Shell("unzip -p " + archive + " big.bin").output, noise);
+    EXPECT_EQ(Shell("unzip -Z " + archive + " small.txt").output.substr(0, 10), "-r--r-----");
+}
+
 TEST_F(TZipTest, AddingToAnArchiveKeepsItsEntriesAndReplacesSameNames)
 {
     dir.Write("drive_c/a.txt", "first");
