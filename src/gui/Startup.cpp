@@ -8,6 +8,7 @@
 #include "gui/WindowFrontEnd.h"
 #include "platform/Environment.h"
 #include "platform/VersionInfo.h"
+#include "platform/LocalTimeZone.h"
 
 namespace quorrin {
 
@@ -24,6 +25,7 @@ std::string FileVersion()
 
 int RunQuorrin(int argc, char** argv)
 {
+    PinLocalTimeZone();
     const CommandLine line = ParseCommandLine(argc, argv);
     if (!line.UnknownOption.empty()) {
         std::fprintf(stderr, "Option inconnue : %s\nSyntax : Quorrin \"option\"\n",
