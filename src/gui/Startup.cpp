@@ -7,8 +7,8 @@
 #include "gui/ConsoleFrontEnd.h"
 #include "gui/WindowFrontEnd.h"
 #include "platform/Environment.h"
-#include "platform/VersionInfo.h"
 #include "platform/LocalTimeZone.h"
+#include "platform/VersionInfo.h"
 
 namespace quorrin {
 
