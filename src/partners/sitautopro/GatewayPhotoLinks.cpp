@@ -8,6 +8,7 @@
 #include "data/PhotoSlotFiller.h"
 #include "data/RecordFields.h"
 #include "photos/ComposeTags.h"
+#include "photos/ExpectPhotoLinks.h"
 #include "photos/SyncPhoto.h"
 #include "platform/Ansi.h"
 
@@ -47,6 +48,7 @@ void TakeUpGatewayPhotoLinks(TForm1& form, const IXMLCursor& document)
 {
     const IXMLCursor link = document->Select(exportdata::PhotosPath);
     form.WriteJournal(Ansi("Après premier Select LiensImages"));
+    ExpectPhotoLinks(form, document);
     PhotoSlotFiller photoSlots(PhotoSlotName);
     for (; !link->Eof(); NextRecord(link)) {
         ++form.Counters.PhotoCount;

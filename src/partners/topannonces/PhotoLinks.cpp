@@ -7,6 +7,7 @@
 #include "data/ExportDataDocument.h"
 #include "data/PhotoSlotFiller.h"
 #include "data/RecordFields.h"
+#include "photos/ExpectPhotoLinks.h"
 #include "photos/SyncPhoto.h"
 #include "platform/Ansi.h"
 
@@ -25,6 +26,7 @@ void TakeUpPhotoLinks(TForm1& form, const IXMLCursor& document)
 {
     const IXMLCursor link = document->Select(exportdata::PhotosPath);
     form.WriteJournal(Ansi("Après premier Select LiensImages"));
+    ExpectPhotoLinks(form, document);
     PhotoSlotFiller photoSlots(PhotoSlotName, kPhotoSlots);
     for (; !link->Eof(); NextRecord(link)) {
         ++form.Counters.PhotoCount;
