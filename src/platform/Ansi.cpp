@@ -214,14 +214,26 @@ std::string ReplaceEvery(std::string_view text, const Finder& finder, size_t fro
     return out;
 }
 
+// ASCII is the same in both encodings: the run of it from pos on is copied whole. Returns
+// where the run ends.
+size_t AppendAsciiRun(std::string& out, std::string_view text, size_t pos)
+{
+    size_t end = pos;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+    out.append(text.data() + pos, end - pos);
+    return end;
+}
+
 }  // namespace
 
 std::string AnsiToUtf8(std::string_view ansi)
 {
     std::string out;
     out.reserve(ansi.size() + ansi.size() / 8);
-    for (const char c : ansi) {
-        const char32_t codePoint = AnsiToCodePoint(static_cast<unsigned char>(c));
+    for (size_t pos = 0; pos < ansi.size(); ++pos) {
+        pos = AppendAsciiRun(out, ansi, pos);
+        if (pos == ansi.size()) break;
+        const char32_t codePoint = AnsiToCodePoint(static_cast<unsigned char>(ansi[pos]));
         if (codePoint == kUndefined) out += '?';
         else AppendUtf8(out, codePoint);
     }
@@ -232,10 +244,11 @@ std::string Utf8ToAnsi(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    size_t pos = 0;
+    size_t pos = AppendAsciiRun(out, utf8, 0);
     while (pos < utf8.size()) {
         char32_t codePoint = 0;
         out += DecodeUtf8(utf8, pos, codePoint) ? CodePointToAnsi(codePoint) : '?';
+        pos = AppendAsciiRun(out, utf8, pos);
     }
     return out;
 }
