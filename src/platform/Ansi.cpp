@@ -277,6 +277,15 @@ std::string AnsiLowerCase(std::string_view ansi)
     return MapBytes(ansi, Cases().lower.map);
 }
 
+bool SameText(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 size_t AnsiPosNoCase(std::string_view text, std::string_view needle, size_t from)
 {
     if (from > text.size()) return std::string_view::npos;

@@ -26,6 +26,9 @@ std::string Ansi(std::string_view utf8Literal);
 std::string AnsiUpperCase(std::string_view ansi);
 std::string AnsiLowerCase(std::string_view ansi);
 
+// Delphi's SameText: the same text when ASCII letters are compared without regard to case.
+bool SameText(std::string_view a, std::string_view b);
+
 // Position of the first case-insensitive occurrence of needle at or after from; npos when
 // absent. An empty needle is found at from (when from <= text.size()).
 size_t AnsiPosNoCase(std::string_view text, std::string_view needle, size_t from = 0);

@@ -71,21 +71,10 @@ bool IsAscii(std::string_view text)
     return true;
 }
 
-// key is already in lower case.
-bool AsciiEqualsKey(std::string_view candidate, std::string_view key)
-{
-    if (candidate.size() != key.size()) return false;
-    for (size_t i = 0; i < key.size(); ++i) {
-        const char c = candidate[i];
-        if ((c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) != key[i]) return false;
-    }
-    return true;
-}
-
 // Cheap for the usual ASCII names, since a folder may hold thousands of photos.
 bool SameName(std::string_view candidate, const std::string& key, bool asciiKey)
 {
-    if (IsAscii(candidate)) return asciiKey && AsciiEqualsKey(candidate, key);
+    if (IsAscii(candidate)) return asciiKey && SameText(candidate, key);
     return !asciiKey && FileNameKey(std::string(candidate)) == key;
 }
 

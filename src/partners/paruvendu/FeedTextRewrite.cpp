@@ -5,6 +5,7 @@
 
 #include "data/CutBetweenTags.h"
 #include "partners/paruvendu/PhotoSlots.h"
+#include "platform/Ansi.h"
 
 namespace quorrin {
 
@@ -24,25 +25,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kCutEleme
 
 constexpr size_t kLongestRenamedTag = 12;  // "</NomPhoto6>"
 
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view word)
-{
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; };
-        if (lower(text[i]) != lower(word[i])) return false;
-    }
-    return true;
-}
-
 // The new form of a whole tag ("<...>" with no other "<" or ">" inside), "" when it keeps its
 // name. Photo slots become numbered Photo elements and idNVO becomes id-VO, in any letter case.
 std::string RenamedTag(std::string_view tag)
 {
     const bool end = tag.size() > 1 && tag[1] == '/';
     const std::string_view name = tag.substr(end ? 2 : 1, tag.size() - (end ? 3 : 2));
-    if (EqualsIgnoringAsciiCase(name, "idNVO")) return end ? "</id-VO>" : "<id-VO>";
+    if (SameText(name, "idNVO")) return end ? "</id-VO>" : "<id-VO>";
     for (int slot = 1; slot <= kPhotoSlots; ++slot) {
-        if (!EqualsIgnoringAsciiCase(name, PhotoSlotName(slot))) continue;
+        if (!SameText(name, PhotoSlotName(slot))) continue;
         return end ? "</Photo>" : "<Photo Num=\"" + std::to_string(slot) + "\">";
     }
     return "";

@@ -16,16 +16,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view upperCaseWord)
-{
-    if (text.size() != upperCaseWord.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 0x20) : text[i];
-        if (c != upperCaseWord[i]) return false;
-    }
-    return true;
-}
-
 // A photo slot tag at the start of the text: "<NOMPHOTOn>", "</NOMPHOTOn>" or "<NOMPHOTOn/>" in
 // any letter case, n a slot number as written (1 to kPhotoSlots).
 struct SlotTag {
@@ -41,7 +31,7 @@ SlotTag ReadSlotTag(std::string_view text)
     size_t at = 1;
     tag.End = text.size() > at && text[at] == '/';
     if (tag.End) ++at;
-    if (!EqualsIgnoringAsciiCase(text.substr(at, kSlotName.size()), kSlotName)) return {};
+    if (!SameText(text.substr(at, kSlotName.size()), kSlotName)) return {};
     at += kSlotName.size();
     const size_t digits = at;
     while (at < text.size() && IsDigit(text[at])) ++at;

@@ -74,6 +74,15 @@ TEST(Ansi, FindsWithoutRegardToCase)
     EXPECT_EQ(AnsiPosNoCase("aaab", "AAB"), 1u);
 }
 
+TEST(Ansi, SameTextComparesOnlyAsciiLettersWithoutCase)
+{
+    EXPECT_TRUE(SameText("NomPhoto1", "NOMPHOTO1"));
+    EXPECT_TRUE(SameText("", ""));
+    EXPECT_FALSE(SameText("NomPhoto1", "NomPhoto"));
+    EXPECT_FALSE(SameText(Ansi("é"), Ansi("É")));
+    EXPECT_FALSE(SameText("[", "{"));
+}
+
 TEST(Ansi, ReplacesEveryOccurrenceLeftToRight)
 {
     struct Case {
