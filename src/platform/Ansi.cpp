@@ -144,7 +144,9 @@ std::string MapBytes(std::string_view text, const std::array<unsigned char, 256>
 class Finder {
 public:
     Finder(std::string_view needle, const Fold& fold)
-        : needle_(needle), fold_(fold.map), starts_(fold.preimages[static_cast<unsigned char>(needle[0])])
+        : needle_(needle),
+          fold_(fold.map),
+          starts_(fold.preimages[static_cast<unsigned char>(needle[0])])
     {
         if (needle_.size() >= small_.size()) {
             large_.resize(needle_.size() + 1);
@@ -279,7 +281,9 @@ std::string AnsiLowerCase(std::string_view ansi)
 
 bool SameText(std::string_view a, std::string_view b)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    };
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (lower(a[i]) != lower(b[i])) return false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/CutBetweenTags.h"
+#include "data/TagRewrite.h"
 #include "partners/paruvendu/PhotoSlots.h"
 #include "platform/Ansi.h"
 
@@ -39,34 +40,23 @@ std::string RenamedTag(std::string_view tag)
     return "";
 }
 
-// Every renaming in one pass over the text. A renamed tag is matched whole, from its "<" to the
-// first ">", so no renaming can make or break another's match: one pass gives what one pass per
-// tag gives.
-std::string RenameTags(std::string_view text)
+// A renamed tag is matched whole, from its "<" to the first ">".
+TagRewrite RenamedTagAt(std::string_view rest)
 {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    size_t copied = 0;
-    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const size_t close = text.substr(at, kLongestRenamedTag).find('>');
-        if (close == std::string_view::npos) continue;
-        const std::string_view tag = text.substr(at, close + 1);
-        if (tag.find('<', 1) != std::string_view::npos) continue;
-        const std::string renamed = RenamedTag(tag);
-        if (renamed.empty()) continue;
-        out.append(text.substr(copied, at - copied));
-        out += renamed;
-        copied = at + tag.size();
-    }
-    out.append(text.substr(copied));
-    return out;
+    const size_t close = rest.substr(0, kLongestRenamedTag).find('>');
+    if (close == std::string_view::npos) return {};
+    const std::string_view tag = rest.substr(0, close + 1);
+    if (tag.find('<', 1) != std::string_view::npos) return {};
+    std::string renamed = RenamedTag(tag);
+    if (renamed.empty()) return {};
+    return {.Length = tag.size(), .Text = std::move(renamed)};
 }
 
 }  // namespace
 
 std::string RewriteFeedText(std::string_view documentText)
 {
-    std::string text = RenameTags(documentText);
+    std::string text = RewriteTags(documentText, RenamedTagAt);
     for (const auto& [opening, closing] : kCutElements) {
         text = CutBetweenTags(text, opening, closing, "");
     }

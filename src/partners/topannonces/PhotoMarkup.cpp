@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/TagRewrite.h"
 #include "partners/topannonces/PhotoLinks.h"
 #include "platform/Ansi.h"
 
@@ -60,46 +61,32 @@ void AppendEndTag(std::string& out, int slot)
     out += slot == kPhotoSlots ? "</photo></liste_photos>" : "</photo>";
 }
 
-// The replacements the markup has always been made of, in one pass: every tag they touch is
-// matched whole, so none of them could make or break another's match. The photo list from the
-// slots: "<NOMPHOTOn/>" stands for "<NOMPHOTOn></NOMPHOTOn>"; a slot's end tag becomes
+// What the replacements the markup has always been made of make of the tag at the start of
+// rest; each matches a whole tag, so one pass over the text serves them all. The photo list
+// from the slots: "<NOMPHOTOn/>" stands for "<NOMPHOTOn></NOMPHOTOn>"; a slot's end tag becomes
 // "</photo>" (the last slot's also closes the list) and its start tag "<photo>" (the first
 // slot's also opens the list). "<Carrosserie>", spelt exactly so, goes to lower case.
-std::string RenamedTags(std::string_view text)
+TagRewrite RenamedTagAt(std::string_view rest)
 {
     constexpr std::string_view bodyStart = "<Carrosserie>";
     constexpr std::string_view bodyEnd = "</Carrosserie>";
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    size_t done = 0;
-    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', done)) {
-        out += text.substr(done, at - done);
-        const std::string_view rest = text.substr(at);
-        const SlotTag tag = ReadSlotTag(rest);
-        if (tag.Slot != 0) {
-            if (!tag.End) AppendStartTag(out, tag.Slot);
-            if (tag.End || tag.Empty) AppendEndTag(out, tag.Slot);
-            done = at + tag.Length;
-        } else if (rest.starts_with(bodyStart)) {
-            out += "<carrosserie>";
-            done = at + bodyStart.size();
-        } else if (rest.starts_with(bodyEnd)) {
-            out += "</carrosserie>";
-            done = at + bodyEnd.size();
-        } else {
-            out += '<';
-            done = at + 1;
-        }
+    const SlotTag tag = ReadSlotTag(rest);
+    if (tag.Slot != 0) {
+        TagRewrite rewrite{.Length = tag.Length, .Text = {}};
+        if (!tag.End) AppendStartTag(rewrite.Text, tag.Slot);
+        if (tag.End || tag.Empty) AppendEndTag(rewrite.Text, tag.Slot);
+        return rewrite;
     }
-    out += text.substr(done);
-    return out;
+    if (rest.starts_with(bodyStart)) return {.Length = bodyStart.size(), .Text = "<carrosserie>"};
+    if (rest.starts_with(bodyEnd)) return {.Length = bodyEnd.size(), .Text = "</carrosserie>"};
+    return {};
 }
 
 }  // namespace
 
 std::string MarkUpPhotos(std::string_view documentText)
 {
-    return ReplaceAllNoCase(RenamedTags(documentText), "<photo></photo>", "");
+    return ReplaceAllNoCase(RewriteTags(documentText, RenamedTagAt), "<photo></photo>", "");
 }
 
 }  // namespace quorrin::topannonces
